@@ -1,0 +1,32 @@
+# The two set-up commands of the README: `make run` and `make test`.
+BUILD := build
+ASAN_BUILD := build-asan
+JOBS := $(shell nproc)
+
+.PHONY: run test build deps asan-test bench
+
+run: build
+	@scripts/run-demo.sh $(BUILD)
+
+test: build
+	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+build: deps
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@scripts/install-deps.sh
+
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan-test: deps
+	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Debug -DKORVI_SANITIZE=ON -DKORVI_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --test-dir $(ASAN_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/korvi_bench

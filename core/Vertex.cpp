@@ -1,0 +1,90 @@
+#include "Vertex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+template <typename... Args>
+String formatted(const char* format, Args... args) {
+    char text[1024]; // holds three of the longest doubles "%.3f" can write
+    std::snprintf(text, sizeof text, format, args...);
+    return String(text);
+}
+
+// One signed decimal as sscanf's "%li" reads it, clamped to 32 bits. Answers false when
+// no digits follow.
+bool readInteger(const char*& p, int32_t& value) {
+    char* end = nullptr;
+    const long long n = std::strtoll(p, &end, 10);
+    if (end == p)
+        return false;
+    value = static_cast<int32_t>(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
+    p = end;
+    return true;
+}
+
+} // namespace
+
+String textOf(const VX& v) {
+    return formatted("%lij%li", long{v.x}, long{v.y});
+}
+
+String textOf(const VRect& r) {
+    return formatted("%lij%li %lij%li", long{r.x1}, long{r.y1}, long{r.x2}, long{r.y2});
+}
+
+String textOf(const VX3& v) {
+    return formatted("%lij%lik%li", long{v.x}, long{v.y}, long{v.z});
+}
+
+String textOf(const VXF& v) {
+    return formatted("%.3fj%.3f", v.x, v.y);
+}
+
+String textOf(const VXXF& v) {
+    return formatted("%.3fj%.3fk%.3f", v.x, v.y, v.z);
+}
+
+String textOf(const VPair& p) {
+    return textOf(p.first) + " " + textOf(p.second);
+}
+
+String textOf(const V3D& d) {
+    return textOf(d.size) + formatted(" %i %i", d.a, d.b);
+}
+
+VX readVX(const char* text) {
+    VX v;
+    const char* p = text;
+    if (readInteger(p, v.x) && *p == 'j') {
+        ++p;
+        readInteger(p, v.y);
+    }
+    return v;
+}
+
+bool Inside(const VRect& r, const VX& v) {
+    return std::min(r.x1, r.x2) < v.x && v.x < std::max(r.x1, r.x2) && std::min(r.y1, r.y2) < v.y &&
+           v.y < std::max(r.y1, r.y2);
+}
+
+double Length(const VXF& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+VXF Unit(const VXF& v) {
+    const double len = Length(v);
+    if (len == 0)
+        return VXF{};
+    return VXF{v.x / len, v.y / len};
+}
+
+VXXF Unit(const VXXF& v) {
+    const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (len == 0)
+        return VXXF{};
+    return VXXF{v.x / len, v.y / len, v.z / len};
+}
