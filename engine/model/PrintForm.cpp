@@ -1,0 +1,3 @@
+#include "engine/model/PrintForm.h"
+
+bool printForm = true;
