@@ -1,0 +1,188 @@
+#include "engine/language/Decoder.h"
+
+namespace {
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+// Indexed by State; a stopped scanner makes no step.
+const Decoder::Step Decoder::steps[] = {
+    &Decoder::stepBetweenTokens, &Decoder::stepLineComment,      &Decoder::stepAfterSlash,
+    &Decoder::stepBlockComment,  &Decoder::stepBlockCommentStar, &Decoder::stepLiteral,
+    &Decoder::stepLiteral,       &Decoder::stepAfterBackslash,   &Decoder::stepNumber,
+    &Decoder::stepNumber,        &Decoder::stepAfterMinus,       &Decoder::stepWord,
+};
+
+bool Decoder::Token(int, const String&) {
+    return true;
+}
+
+bool Decoder::Option(char feature) const {
+    return feature == '9';
+}
+
+void Decoder::Scan(const char* text) {
+    if (!text)
+        return;
+    if (state != blockComment && state != blockCommentStar)
+        state = betweenTokens;
+    start = pos = text;
+    scanFromPos();
+}
+
+void Decoder::scanFromPos() {
+    cut = nullptr;
+    for (int steps_made = 0; state != stoppedState && *pos != '\0'; ++steps_made) {
+        if (steps_made == maxSteps) {
+            cut = pos;
+            return;
+        }
+        pos += (this->*steps[state])(*pos);
+    }
+    if (state == lineComment)
+        state = betweenTokens;
+}
+
+void Decoder::emit(int tokenKind, const String& text) {
+    kind = tokenKind;
+    token = text;
+    // Token may hand a component decoder's scan back into this one, which overwrites token.
+    const String handed = text;
+    const bool accepted = Token(tokenKind, handed);
+    if (accepted)
+        ++tokensAccepted;
+    state = (accepted && !cut) ? betweenTokens : stoppedState;
+}
+
+String Decoder::tokenUpTo(const char* end) const {
+    return String(start, static_cast<int>(end - start));
+}
+
+int Decoder::stepBetweenTokens(char c) {
+    start = pos; // every token, signs included, so a scan can be rewound to it
+    if (isLetter(c)) {
+        state = inWord;
+        return 0;
+    }
+    if (isDigit(c))
+        state = integerPart;
+    else if (c == '"')
+        state = quoteLiteral;
+    else if (c == '\'' && !Option('\''))
+        state = apostropheLiteral;
+    else if (c == '#')
+        state = lineComment;
+    else if (c == '-')
+        state = afterMinus;
+    else if (c == '/')
+        state = afterSlash;
+    else if (!isWhite(c))
+        emit(signToken, String(1, c));
+    return 1;
+}
+
+int Decoder::stepLineComment(char c) {
+    if (c == '\n')
+        state = betweenTokens;
+    return 1;
+}
+
+int Decoder::stepAfterSlash(char c) {
+    if (c == '*')
+        state = blockComment;
+    else if (c == '/')
+        state = lineComment;
+    else {
+        emit(signToken, "/");
+        return 0;
+    }
+    return 1;
+}
+
+int Decoder::stepBlockComment(char c) {
+    if (c == '*')
+        state = blockCommentStar;
+    return 1;
+}
+
+int Decoder::stepBlockCommentStar(char c) {
+    if (c == '/')
+        state = betweenTokens;
+    return 1;
+}
+
+int Decoder::stepLiteral(char c) {
+    const char quote = state == quoteLiteral ? '"' : '\'';
+    if (c == '\\')
+        state = afterBackslash;
+    else if (c == quote)
+        emit(literalToken, String(start + 1, static_cast<int>(pos - start - 1)));
+    return 1;
+}
+
+int Decoder::stepAfterBackslash(char) {
+    state = *start == '"' ? quoteLiteral : apostropheLiteral;
+    return 1;
+}
+
+int Decoder::stepNumber(char c) {
+    if (isDigit(c))
+        return 1;
+    if (c == '.' && state == integerPart && Option('.')) {
+        state = fractionPart;
+        return 1;
+    }
+    emit(numberToken, tokenUpTo(pos));
+    return 0;
+}
+
+int Decoder::stepAfterMinus(char c) {
+    if (isDigit(c) && Option('-')) {
+        state = integerPart;
+        return 1;
+    }
+    emit(signToken, "-");
+    return 0;
+}
+
+int Decoder::stepWord(char c) {
+    if (isLetter(c) || c == '_' || (isDigit(c) && Option('9')))
+        return 1;
+    emit(wordToken, tokenUpTo(pos));
+    return 0;
+}
+
+void Decoder::copyScan(const Decoder& from) {
+    state = from.state;
+    kind = from.kind;
+    token = from.token;
+    pos = from.pos;
+    start = from.start;
+    cut = from.cut;
+}
+
+CompDec::CompDec(Decoder& parentDecoder) : parent(parentDecoder) {
+    copyScan(parent);
+}
+
+CompDec::~CompDec() {
+    parent.copyScan(*this);
+}
+
+void CompDec::Resume(bool skip) {
+    state = betweenTokens;
+    if (skip && *pos != '\0')
+        ++pos;
+    scanFromPos();
+}
