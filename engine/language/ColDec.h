@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/List.h"
+#include "core/Vertex.h"
+#include "engine/language/Decoder.h"
+#include "engine/model/Colour.h"
+
+// Reads colours and coloured marks: colour names, red-green-blue triples from 0 to 255, and
+// (for arrays) strings of mark letters, "/" or a further string starting a new row. The
+// token that completes the last allowed mark is refused, which ends the scan.
+class ColDec : public CompDec {
+public:
+    ColDec(Decoder& parent, int max);
+
+    bool Token(int kind, const String& text) override;
+
+    // The last allowed mark was read, or a sign other than "/" ended the marks.
+    bool complete() const { return substate == completeState; }
+    const ValueSet<COLmark>& marks() const { return registered; }
+    int count() const { return registered.Count(); }
+    // The colour of the last registered mark.
+    ColourValue colour() const { return nextColour; }
+    VX dim() const { return VX{columns, rows}; }
+
+private:
+    enum Substate { ready, inTriple, afterString, completeState = 5 };
+
+    bool whenReady(int kind, const String& text);
+    bool inTripleToken(int kind, const String& text);
+    bool namedColour(const String& word);
+    bool firstComponent(const String& number);
+    bool markString(const String& letters);
+    void newRow();
+    void registerMark(ColourValue colour);
+    bool belowMax() const { return count() < max; }
+
+    int max;
+    int component = 0;
+    int red = 0;
+    int green = 0;
+    ColourValue nextColour = colourNone;
+    ValueSet<COLmark> registered;
+    VX at;
+    int columns = 1;
+    int rows = 1;
+};
