@@ -19,53 +19,35 @@ int32_t towardZero(double v) {
     return static_cast<int32_t>(std::trunc(std::fmax(low, std::fmin(high, v))));
 }
 
-using Command = void (SubContext::*)(const String& name, int n);
-
 } // namespace
 
 void SubContext::command(int code, const String& name, int n) {
+    using Command = void (*)(SubContext&, const String&, int);
     static const Command commands[] = {
-        &SubContext::select, &SubContext::clear, &SubContext::remove, &SubContext::unlink,
-        &SubContext::copy,   &SubContext::print, &SubContext::erase,
+        [](SubContext& t, const String& name, int) { t.current = t.findOrMake(name); },
+        [](SubContext& t, const String&, int) { t.current->clear(); },
+        [](SubContext& t, const String&, int n) { t.current->removeItems(n); },
+        [](SubContext& t, const String& name, int) {
+            if (SubPic* other = t.existing(name))
+                t.current->unlink(other);
+        },
+        [](SubContext& t, const String& name, int n) {
+            if (SubPic* source = t.existing(name))
+                t.current->copyItems(source, n);
+        },
+        [](SubContext& t, const String&, int) {
+            subFoid2 printWalk(t);
+            t.current->walk(printWalk);
+        },
+        [](SubContext& t, const String&, int) {
+            t.space->eraseSubPic(t.current);
+            t.current = nullptr;
+        },
     };
     constexpr int commandCount = sizeof commands / sizeof commands[0];
     if (code < 0 || code >= commandCount || (code != 0 && current == nullptr))
         return;
-    (this->*commands[code])(name, n);
-}
-
-void SubContext::select(const String& name, int) {
-    current = findOrMake(name);
-}
-
-void SubContext::clear(const String&, int) {
-    current->clear();
-}
-
-void SubContext::remove(const String&, int n) {
-    current->removeItems(n);
-}
-
-void SubContext::unlink(const String& name, int) {
-    SubPic* target = space->findSubPic(name);
-    if (target != &nullSubPic)
-        current->unlink(target);
-}
-
-void SubContext::copy(const String& name, int n) {
-    SubPic* source = space->findSubPic(name);
-    if (source != &nullSubPic)
-        current->copyItems(source, n);
-}
-
-void SubContext::print(const String&, int) {
-    subFoid2 printWalk(*this);
-    current->walk(printWalk);
-}
-
-void SubContext::erase(const String&, int) {
-    space->eraseSubPic(current);
-    current = nullptr;
+    commands[code](*this, name, n);
 }
 
 void SubContext::putVertex(int n, const VXXF& v) {
@@ -138,7 +120,7 @@ bool SubContext::putText(int n, const String& text, int number) {
 }
 
 bool SubContext::rename(const String& name) {
-    if (space->findSubPic(name) != &nullSubPic)
+    if (existing(name) != nullptr)
         return false;
     current->param<NamePar>().value = name;
     return true;
@@ -190,7 +172,12 @@ void SubContext::query(int n) {
     current->walk(queryWalk);
 }
 
-SubPic* SubContext::findOrMake(const String& name) {
+SubPic* SubContext::existing(const String& name) {
     SubPic* pic = space->findSubPic(name);
-    return pic != &nullSubPic ? pic : space->newSubPic(name);
+    return pic != &nullSubPic ? pic : nullptr;
+}
+
+SubPic* SubContext::findOrMake(const String& name) {
+    SubPic* pic = existing(name);
+    return pic != nullptr ? pic : space->newSubPic(name);
 }

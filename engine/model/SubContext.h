@@ -48,14 +48,8 @@ public:
     ResQ* results;
 
 private:
-    void select(const String& name, int n);
-    void clear(const String& name, int n);
-    void remove(const String& name, int n);
-    void unlink(const String& name, int n);
-    void copy(const String& name, int n);
-    void print(const String& name, int n);
-    void erase(const String& name, int n);
-
     bool rename(const String& name);
+    // The subpicture of that name; null when there is none.
+    SubPic* existing(const String& name);
     SubPic* findOrMake(const String& name);
 };
