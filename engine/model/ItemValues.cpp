@@ -1,0 +1,86 @@
+#include "engine/model/ItemValues.h"
+
+#include "engine/model/PrintForm.h"
+
+namespace {
+
+const char* const dragModeWords[] = {"none", "pos", "scale", "xscale", "yscale", "orient"};
+constexpr int dragModeCount = 6;
+
+constexpr int lineUse = static_cast<int>(StyleUse::line);
+constexpr int fillUse = static_cast<int>(StyleUse::fill);
+constexpr int bothUses = lineUse | fillUse;
+
+struct StyleEntry {
+    const char* name;
+    int uses;
+    unsigned char symbol;
+};
+
+// Index 0, the percentage, has no name and its symbol comes from the number.
+const StyleEntry styleTable[] = {
+    {"", fillUse, 0},        {"none", bothUses, '0'},  {"solid", bothUses, 'S'},
+    {"dot", lineUse, ':'},   {"dash", lineUse, '_'},   {"dotdash", lineUse, '!'},
+    {"point", lineUse, '.'}, {"cross", bothUses, 'X'}, {"diamond", lineUse, 164},
+    {"vert", fillUse, '|'},  {"horiz", fillUse, '_'},  {"bold", lineUse, 'B'},
+};
+constexpr int styleCount = 12;
+constexpr unsigned char invalidSymbol = 0x9B;
+
+} // namespace
+
+SDrag SDrag::fromWord(const String& modeWord, const String& name) {
+    int mode = dragModeCount - 1;
+    while (mode >= 0 && !(modeWord == dragModeWords[mode]))
+        --mode;
+    return SDrag{name, mode};
+}
+
+String textOf(const SDrag& drag) {
+    const bool known = drag.mode >= 0 && drag.mode < dragModeCount;
+    return String(known ? dragModeWords[drag.mode] : "") + " " + drag.name;
+}
+
+String textOf(const Pivot& pivot) {
+    return textOf(pivot.direction) + " " + textOf(pivot.axis);
+}
+
+String textOf(const SFont& font) {
+    return "\"" + font.face + "\" " + String(font.size);
+}
+
+String textOf(const Blend& blend) {
+    return colourText(blend.colour) + " " + (blend.blend ? "blend" : "");
+}
+
+GStyle GStyle::fromWord(const String& word, StyleUse use) {
+    GStyle style{12, static_cast<int8_t>(invalidSymbol)};
+    int index = styleCount - 1;
+    while (index > 0 && !(word == styleTable[index].name))
+        --index;
+    if (index > 0 && (styleTable[index].uses & static_cast<int>(use)) != 0)
+        style = GStyle{index, static_cast<int8_t>(styleTable[index].symbol)};
+    return style;
+}
+
+GStyle GStyle::percentage(int n) {
+    return GStyle{0, static_cast<int8_t>(-n)};
+}
+
+String textOf(const GStyle& style) {
+    if (style.index == 0)
+        return String(-style.symbol);
+    if (style.index > 0 && style.index < styleCount)
+        return styleTable[style.index].name;
+    return String();
+}
+
+String textOf(const Patt& pattern) {
+    if (pattern.colour == colourNone)
+        return textOf(pattern.style);
+    return textOf(pattern.style) + (printForm ? ", " : " ") + colourText(pattern.colour);
+}
+
+String textOf(const SPost& poster) {
+    return String(poster.number) + " " + poster.name;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/List.h"
+#include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/model/Colour.h"
+
+#include <cstdint>
+
+// The value types of parameters and primitives, with their text forms (textOf) as they
+// follow the keyword in a statement.
+
+// A list value is written as its elements' texts, each followed by a blank.
+template <typename T>
+String textOf(const ValueSet<T>& set) {
+    return set.AsText();
+}
+
+// Drag mode of a subpicture and the name its drag responses report.
+struct SDrag {
+    String name;
+    int mode = 0; // index into the mode words; -1 for a word that is none of them
+
+    // The mode of a mode word ("none", "pos", "scale", "xscale", "yscale", "orient").
+    static SDrag fromWord(const String& modeWord, const String& name);
+};
+String textOf(const SDrag& drag);
+
+// Orientation: the angle of direction gives the turn about axis.
+struct Pivot {
+    VXF direction{1, 0};
+    VXXF axis{0, 0, 1};
+};
+String textOf(const Pivot& pivot);
+
+struct SFont {
+    String face;
+    int size = 20;
+};
+String textOf(const SFont& font);
+
+// Drawing colour; blend mixes it with the colour inherited from the enclosing subpicture.
+struct Blend {
+    ColourValue colour = colourNone;
+    bool blend = false;
+};
+String textOf(const Blend& blend);
+
+// Which parameter a style word is asked for: a line style or a fill pattern.
+enum class StyleUse { line = 1, fill = 2 };
+
+// A line style or fill pattern. index 0 is a percentage (symbol minus the number), 1 to 11
+// a named style with its symbol byte, 12 not set.
+struct GStyle {
+    int index = 12;
+    int8_t symbol = 32;
+
+    // The named style of word if it serves use; otherwise the invalid style (index 12).
+    static GStyle fromWord(const String& word, StyleUse use);
+    // The percentage pattern of n (0 to 100).
+    static GStyle percentage(int n);
+};
+String textOf(const GStyle& style);
+
+// Fill pattern of the render parameter and its colour (none when it has none).
+struct Patt {
+    GStyle style{2, 'S'};
+    ColourValue colour = colourNone;
+};
+String textOf(const Patt& pattern);
+
+// A poster: a hit reports name; only a posted pick carrying number (at least 1) hits it.
+struct SPost {
+    String name;
+    int number = 0;
+};
+String textOf(const SPost& poster);

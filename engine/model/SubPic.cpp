@@ -1,0 +1,156 @@
+#include "engine/model/SubPic.h"
+
+#include "engine/EngineLog.h"
+#include "engine/model/PrintForm.h"
+
+#include <iomanip>
+#include <ostream>
+#include <vector>
+
+SubPic nullSubPic;
+
+namespace {
+
+// Keywords of the print and save forms stand right-aligned in a field this wide.
+constexpr int keywordField = 8;
+
+} // namespace
+
+template <>
+String Prim<SubPic*, keyLink>::valueText() const {
+    return value ? value->name() : String();
+}
+
+SubPic* linkTarget(const SubItem& item) {
+    if (item.keyNumber() != keyLink)
+        return nullptr;
+    return static_cast<const Link&>(item).value;
+}
+
+SubPic::~SubPic() {
+    if (traceOn && this != &nullSubPic)
+        engineLog() << "Subpic " << name() << " will be destroyed" << std::endl;
+}
+
+void SubPic::Print() const {
+    printForm = true;
+    engineLog() << "\n--- Subpicture ---\n";
+    for (ListData* element : *this) {
+        const SubItem& item = asItem(element);
+        engineLog() << std::setw(keywordField) << item.keyword() << "  " << item.valueText()
+                    << std::endl;
+    }
+}
+
+ListData* SubPic::Copy() const {
+    SubPic* copy = new SubPic;
+    for (ListData* element : *this)
+        copy->Append(asItem(element).clone());
+    return copy;
+}
+
+String SubPic::name() const {
+    const Node* first = First();
+    if (first == nullptr || asItem(first->element).keyNumber() != keyName)
+        return String();
+    return static_cast<const NamePar*>(first->element)->value;
+}
+
+SubItem& SubPic::param(int n) {
+    if (!isParameterNumber(n))
+        return nullItem;
+    EditIter at(*this);
+    for (; !at.AtEnd() && asItem(at.Current()).keyNumber() <= n; at.Step())
+        if (asItem(at.Current()).keyNumber() == n)
+            return asItem(at.Current());
+    SubItem* made = newParam(n);
+    at.InsertBefore(made);
+    return *made;
+}
+
+void SubPic::addLink(SubPic* target) {
+    EditIter at(*this);
+    for (; !at.AtEnd() && asItem(at.Current()).keyNumber() <= keyLink; at.Step())
+        if (linkTarget(asItem(at.Current())) == target)
+            return;
+    at.InsertBefore(new Link(target));
+}
+
+SubItem& SubPic::item(int n, int i) {
+    int count = 0;
+    for (ListData* element : *this)
+        if (asItem(element).keyNumber() == n && count++ == i)
+            return asItem(element);
+    return nullItem;
+}
+
+void SubPic::removeItems(int n) {
+    for (EditIter at(*this); !at.AtEnd();) {
+        if (asItem(at.Current()).keyNumber() == n)
+            at.Remove(true);
+        else
+            at.Step();
+    }
+}
+
+void SubPic::unlink(SubPic* target) {
+    for (EditIter at(*this); !at.AtEnd();) {
+        if (linkTarget(asItem(at.Current())) == target)
+            at.Remove(true);
+        else
+            at.Step();
+    }
+}
+
+void SubPic::clear() {
+    const String kept = name();
+    Clear();
+    if (kept.Length() > 0)
+        param<NamePar>().value = kept;
+}
+
+void SubPic::copyItems(SubPic* source, int n) {
+    // Copying into itself must not meet the items it appends.
+    std::vector<const SubItem*> items;
+    for (ListData* element : *source)
+        items.push_back(&asItem(element));
+    for (const SubItem* item : items)
+        copyItem(*item, n);
+}
+
+void SubPic::copyItem(const SubItem& item, int n) {
+    const int k = item.keyNumber();
+    if ((n != 0 && k != n) || k == keyName)
+        return;
+    if (k < firstPrimitive)
+        param(k).assign(item);
+    else if (k == keyLink)
+        addLink(linkTarget(item));
+    else
+        Append(item.clone());
+}
+
+void SubPic::walk(Functoid<SubItem>& f) {
+    f.onStart();
+    for (ListData* element : *this)
+        if (!f.onItem(asItem(element)))
+            break;
+    f.onFinish();
+}
+
+void SubPic::save(std::ostream& out) const {
+    printForm = false;
+    char separator = ' ';
+    for (ListData* element : *this) {
+        const SubItem& item = asItem(element);
+        if (item.keyNumber() == keyName) {
+            out << '\n' << item.valueText();
+            continue;
+        }
+        const String sign = item.keyNumber() >= firstPrimitive ? "+" : " ";
+        out << separator << "\n\t" << std::setw(keywordField) << sign + item.keyword() << ' '
+            << item.valueText();
+        separator = ',';
+    }
+    out << ';' << std::endl;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/List.h"
+#include "core/String.h"
+#include "engine/model/Functoid.h"
+#include "engine/model/Par.h"
+#include "engine/model/Prim.h"
+#include "engine/model/SubItem.h"
+
+#include <iosfwd>
+
+// A named subpicture: its own list of items, which it owns and never shares. The items
+// stand in this order: parameters by ascending key number, at most one each; then links,
+// oldest first, never two to one target; then every other primitive, oldest first.
+// Its name is the value of its name parameter, which is then the first item.
+class SubPic : public ListData, public List {
+public:
+    class SubData;
+
+    SubPic() = default;
+    SubPic(const SubPic&) = delete;
+    SubPic& operator=(const SubPic&) = delete;
+    ~SubPic() override;
+
+    // Writes the items to the engine log, one line each, in print form.
+    void Print() const override;
+    char Kind() const override { return 'S'; }
+    bool Owned() const override { return true; }
+    // A new subpicture with clones of every item, the name included.
+    ListData* Copy() const override;
+
+    // The name parameter's value; empty when there is none.
+    String name() const;
+    // The parameter of number n, made with its default value when missing; nullItem when n
+    // is no parameter number.
+    SubItem& param(int n);
+    // The parameter of class P (for example ColourPar), made when missing.
+    template <typename P>
+    P& param() {
+        return static_cast<P&>(param(P::number));
+    }
+    // A link to target after the existing links, unless there is one already.
+    void addLink(SubPic* target);
+    // The i-th item (from 0) of number n, or nullItem.
+    SubItem& item(int n, int i);
+    void removeItems(int n);
+    // Removes every link to target.
+    void unlink(SubPic* target);
+    // Removes every item but keeps the name.
+    void clear();
+    // Copies the items of number n (every kind for 0) of source as they stand now, except
+    // its name: parameters are assigned, links added once, other primitives cloned.
+    void copyItems(SubPic* source, int n);
+    // Runs f over the items in order.
+    void walk(Functoid<SubItem>& f);
+    // Writes the subpicture as one statement that makes it again.
+    void save(std::ostream& out) const;
+
+private:
+    void copyItem(const SubItem& item, int n);
+};
+
+// A path element of the loop test: a subpicture it does not own.
+class SubPic::SubData : public ListData {
+public:
+    explicit SubData(SubPic* pic) : pic(pic) {}
+    char Kind() const override { return 's'; }
+    bool Owned() const override { return true; }
+    ListData* Copy() const override { return new SubData(pic); }
+
+    SubPic* pic;
+};
+
+// Stands for "no such subpicture": look-ups answer it instead of a null pointer. Never in
+// the picture space.
+extern SubPic nullSubPic;
+
+// The target of a link item; null for every other item.
+SubPic* linkTarget(const SubItem& item);
+
+// The elements of the picture space's list are subpictures.
+inline SubPic* asSubPic(ListData* element) {
+    assert(dynamic_cast<SubPic*>(element) != nullptr);
+    return static_cast<SubPic*>(element);
+}

@@ -1,0 +1,240 @@
+#include "ModelTestSupport.h"
+#include "engine/EngineLog.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/model/PrintForm.h"
+#include "engine/model/SubContext.h"
+#include "engine/model/SubFoids.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> entries(const ResQ& queue) {
+    std::vector<std::string> texts;
+    for (const String& text : queue)
+        texts.push_back(str(text));
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+using Keys = std::vector<int>;
+
+class Walks : public ::testing::Test {
+protected:
+    PictureSpace space;
+    SubContext target{&space, &space.results};
+    SubPic* board = space.newSubPic("board");
+
+    void SetUp() override {
+        board->param<ColourPar>().value = Blend{rgb(255, 0, 0), false};
+        ValueSet<COLmark> marks;
+        marks.Add(COLmark{rgb(0, 0, 255), 0, 0});
+        board->Append(new Array(marks, VX{1, 1}));
+        for (const char* line : {"a", "b", "c"})
+            board->Append(new Text(words({line}), VXXF{}));
+        target.current = board;
+    }
+};
+
+TEST_F(Walks, QueryGivesOneEntryPerItemOfTheKind) {
+    target.query(keyText);
+    EXPECT_EQ(entries(space.results), (Texts{"0.000j0.000k0.000 \"a\"", "0.000j0.000k0.000 \"b\"",
+                                             "0.000j0.000k0.000 \"c\""}));
+}
+
+TEST_F(Walks, QueryOfAMissingKindGivesNil) {
+    target.query(keyPos);
+    EXPECT_EQ(entries(space.results), (Texts{"nil"}));
+}
+
+TEST_F(Walks, QueryIsInPlainFormAndPrintInPrintForm) {
+    target.command(5, "", 0);
+    target.query(keyArray);
+    target.command(5, "", 0);
+    const Texts all = entries(space.results);
+    ASSERT_EQ(all.size(), 15u);
+    EXPECT_EQ(all[3], "...array dim 1j1 0 0 255 (blue)");
+    EXPECT_EQ(all[7], " 0 0 255 ");
+    EXPECT_EQ(all[11], "...array dim 1j1 0 0 255 (blue)");
+}
+
+TEST_F(Walks, PrintListsEveryItem) {
+    board->removeItems(keyArray);
+    board->removeItems(keyText);
+    target.command(5, "", 0);
+    EXPECT_EQ(entries(space.results),
+              (Texts{"Subpicture ---", "...name board", "...colour 255 0 0 (red) "}));
+}
+
+TEST_F(Walks, SavePlainThenPrintShowsTheDimAgain) {
+    std::ostringstream out;
+    board->save(out);
+    EXPECT_EQ(out.str().find("dim"), std::string::npos);
+    target.command(5, "", 0);
+    EXPECT_EQ(entries(space.results)[3], "...array dim 1j1 0 0 255 (blue)");
+}
+
+// Takes what the engine writes to its log while it lives. The log file itself is shared
+// by the test processes that run side by side in one folder.
+class LogCapture {
+public:
+    LogCapture() : old(log().rdbuf(text.rdbuf())) {}
+    ~LogCapture() { log().rdbuf(old); }
+    std::string str() const { return text.str(); }
+
+private:
+    static std::ostream& log() { return engineLog(); }
+
+    std::ostringstream text;
+    std::streambuf* old;
+};
+
+TEST_F(Walks, PrintsGoToTheEngineLog) {
+    printForm = false;
+    board->removeItems(keyArray);
+    board->removeItems(keyText);
+    LogCapture log;
+    board->Print();
+    target.command(5, "", 0);
+    EXPECT_EQ(log.str(), "\n--- Subpicture ---\n    name  board\n  colour  255 0 0 (red) \n"
+                         "Subpicture ---\n...name board\n...colour 255 0 0 (red) \n");
+}
+
+TEST(Save, OnlyANameIsOneShortStatement) {
+    PictureSpace space;
+    std::ostringstream out;
+    space.newSubPic("board")->save(out);
+    EXPECT_EQ(out.str(), "\nboard;\n");
+}
+
+TEST(Save, ASmallPictureNewestFirstWithParametersInKeyOrder) {
+    PictureSpace space;
+    SubPic* root = space.newSubPic("root");
+    SubPic* board = space.newSubPic("board");
+    root->param<WindowPar>().value = VPair{{50, 50}, {-50, -50}};
+    root->param<ColourPar>().value = Blend{rgb(200, 200, 255), false};
+    root->addLink(board);
+    board->Append(new Text(words({"Step"}), VXXF{}));
+    board->Append(new Locate(VX{3, 5}));
+    printForm = true;
+    std::ostringstream out;
+    space.save(out);
+    EXPECT_EQ(out.str(), "\nboard \n\t   +text 0.000j0.000k0.000 \"Step\",\n\t +locate 3j5;\n"
+                         "\nroot \n\t  colour 200 200 255  ,\n\t  window 50.000j50.000 "
+                         "-50.000j-50.000,\n\t   +link board;\n");
+    EXPECT_FALSE(printForm);
+}
+
+// Subpictures named by letters; links given as pairs of letters.
+class Loops : public ::testing::Test {
+protected:
+    PictureSpace space;
+
+    SubPic* pic(const std::string& name) {
+        SubPic* found = space.findSubPic(name.c_str());
+        return found != &nullSubPic ? found : space.newSubPic(name.c_str());
+    }
+    void links(std::initializer_list<const char*> pairs) {
+        for (const char* p : pairs)
+            pic(std::string(1, p[0]))->addLink(pic(std::string(1, p[1])));
+    }
+    int linkCount(const char* name) {
+        int n = 0;
+        while (linkTarget(pic(name)->item(keyLink, n)) != nullptr)
+            ++n;
+        return n;
+    }
+    void SetUp() override { space.root = pic("R"); }
+};
+
+TEST_F(Loops, DiamondPasses) {
+    links({"RA", "AB", "AC", "BD", "CD"});
+    EXPECT_TRUE(space.acyclicTest());
+    EXPECT_EQ(linkCount("R"), 1);
+    EXPECT_EQ(linkCount("A"), 2);
+}
+
+TEST_F(Loops, TwoNodeLoopFailsAndOnlyTheRootLosesItsLinks) {
+    links({"RA", "RC", "AB", "BA"});
+    pic("R")->param(keyColour);
+    EXPECT_FALSE(space.acyclicTest());
+    EXPECT_EQ(keysOf(*pic("R")), (Keys{1, 12}));
+    EXPECT_EQ(linkCount("A"), 1);
+    EXPECT_EQ(linkCount("B"), 1);
+    EXPECT_TRUE(space.acyclicTest());
+}
+
+TEST_F(Loops, SelfLinkOfTheRootFails) {
+    links({"RR"});
+    EXPECT_FALSE(space.acyclicTest());
+    EXPECT_EQ(linkCount("R"), 0);
+}
+
+TEST_F(Loops, SelfLinkBelowTheRootFails) {
+    links({"RA", "AB", "BB"});
+    EXPECT_FALSE(space.acyclicTest());
+}
+
+TEST_F(Loops, UnreachableLoopPasses) {
+    links({"RA", "BC", "CB"});
+    EXPECT_TRUE(space.acyclicTest());
+    EXPECT_EQ(linkCount("B"), 1);
+}
+
+TEST_F(Loops, LoopBehindASharedSubpictureIsFound) {
+    // D is first reached from B without a loop; the loop closes through C.
+    links({"RA", "AB", "AC", "BD", "CD", "CE", "EC"});
+    EXPECT_FALSE(space.acyclicTest());
+}
+
+TEST_F(Loops, HighlySharedLatticeIsWalkedOncePerLink) {
+    // 40 levels of two subpictures, each linking to both of the next level: 2^40 paths.
+    std::vector<SubPic*> above{space.root};
+    std::vector<SubPic*> level;
+    for (int i = 0; i < 40; ++i) {
+        level = {space.newSubPic(("a" + std::to_string(i)).c_str()),
+                 space.newSubPic(("b" + std::to_string(i)).c_str())};
+        for (SubPic* from : above)
+            for (SubPic* to : level)
+                from->addLink(to);
+        above = level;
+    }
+    EXPECT_TRUE(space.acyclicTest());
+    level.back()->addLink(space.findSubPic("a20"));
+    EXPECT_FALSE(space.acyclicTest());
+}
+
+TEST_F(Loops, IsAcyclicLeavesThePathAsItWasWhenItPasses) {
+    links({"RA", "AB"});
+    List path;
+    path.Prepend(new SubPic::SubData(pic("X")));
+    EXPECT_TRUE(isAcyclic(pic("R"), path));
+    EXPECT_EQ(path.Count(), 1);
+    path.Prepend(new SubPic::SubData(pic("B")));
+    EXPECT_FALSE(isAcyclic(pic("R"), path));
+}
+
+TEST(Trace, LoopTestRepairAndDestructionLines) {
+    LogCapture log;
+    traceOn = true;
+    {
+        PictureSpace space;
+        space.root = space.newSubPic("root");
+        space.root->addLink(space.root);
+        space.acyclicTest();
+        space.acyclicTest();
+    }
+    traceOn = false;
+    EXPECT_EQ(log.str(), "\n--- Acyclic Test ---\n... failed due to loop\n"
+                         "...Item destroyed: link\n"
+                         "\n--- Acyclic Test ---\n... OK\n"
+                         "Subpic root will be destroyed\n...Item destroyed: name\n");
+}
+
+TEST(LoopTest, NoRootPasses) {
+    PictureSpace space;
+    EXPECT_TRUE(space.acyclicTest());
+}
+
+} // namespace
