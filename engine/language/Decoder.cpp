@@ -16,12 +16,21 @@ bool isWhite(char c) {
 
 } // namespace
 
-// Indexed by State; a stopped scanner makes no step.
+// Indexed by State; a stopped scanner makes no step. Plain function pointers rather than
+// pointers to members, which g++'s bounds sanitizer misreads.
 const Decoder::Step Decoder::steps[] = {
-    &Decoder::stepBetweenTokens, &Decoder::stepLineComment,      &Decoder::stepAfterSlash,
-    &Decoder::stepBlockComment,  &Decoder::stepBlockCommentStar, &Decoder::stepLiteral,
-    &Decoder::stepLiteral,       &Decoder::stepAfterBackslash,   &Decoder::stepNumber,
-    &Decoder::stepNumber,        &Decoder::stepAfterMinus,       &Decoder::stepWord,
+    [](Decoder& d, char c) { return d.stepBetweenTokens(c); },
+    [](Decoder& d, char c) { return d.stepLineComment(c); },
+    [](Decoder& d, char c) { return d.stepAfterSlash(c); },
+    [](Decoder& d, char c) { return d.stepBlockComment(c); },
+    [](Decoder& d, char c) { return d.stepBlockCommentStar(c); },
+    [](Decoder& d, char c) { return d.stepLiteral(c); },
+    [](Decoder& d, char c) { return d.stepLiteral(c); },
+    [](Decoder& d, char c) { return d.stepAfterBackslash(c); },
+    [](Decoder& d, char c) { return d.stepNumber(c); },
+    [](Decoder& d, char c) { return d.stepNumber(c); },
+    [](Decoder& d, char c) { return d.stepAfterMinus(c); },
+    [](Decoder& d, char c) { return d.stepWord(c); },
 };
 
 bool Decoder::Token(int, const String&) {
@@ -48,7 +57,7 @@ void Decoder::scanFromPos() {
             cut = pos;
             return;
         }
-        pos += (this->*steps[state])(*pos);
+        pos += steps[state](*this, *pos);
     }
     if (state == lineComment)
         state = betweenTokens;

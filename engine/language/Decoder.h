@@ -67,7 +67,7 @@ protected:
     void copyScan(const Decoder& from);
 
 private:
-    using Step = int (Decoder::*)(char c);
+    using Step = int (*)(Decoder& decoder, char c);
     static const Step steps[];
 
     int stepBetweenTokens(char c);
