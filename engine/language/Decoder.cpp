@@ -66,12 +66,12 @@ void Decoder::scanFromPos() {
 void Decoder::emit(int tokenKind, const String& text) {
     kind = tokenKind;
     token = text;
-    // Token may hand a component decoder's scan back into this one, which overwrites token.
+    state = betweenTokens;
+    // Token may let a component decoder take over the scan; its hand-back overwrites token
+    // and sets the state to go on from.
     const String handed = text;
-    const bool accepted = Token(tokenKind, handed);
-    if (accepted)
-        ++tokensAccepted;
-    state = (accepted && !cut) ? betweenTokens : stoppedState;
+    if (!Token(tokenKind, handed) || cut)
+        state = stoppedState;
 }
 
 String Decoder::tokenUpTo(const char* end) const {

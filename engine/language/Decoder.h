@@ -59,7 +59,6 @@ protected:
     const char* pos = nullptr;
     const char* start = nullptr;
     const char* cut = nullptr;
-    int tokensAccepted = 0;
 
     // Scans on from pos in the current state.
     void scanFromPos();
@@ -101,8 +100,6 @@ public:
     void Resume(bool skip);
     // The scan stopped at a token this decoder refused (not at the text's end or a cut).
     bool refused() const { return stopped() && !cut; }
-    // It refused its very first token: nothing of the text belonged to it.
-    bool refusedAtOnce() const { return refused() && tokensAccepted == 0; }
 
 protected:
     int substate = 0;

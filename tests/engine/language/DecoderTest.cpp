@@ -163,37 +163,34 @@ private:
 class TakingDecoder : public RecordingDecoder {
 public:
     bool Token(int kind, const String& text) override {
-        if (text == "take") {
-            bool handBack = false;
-            {
-                NumberReader reader(*this, tokens);
-                handBack = reader.refused();
-                atOnce = reader.refusedAtOnce();
-            }
-            return !handBack || atOnce || RecordingDecoder::Token(this->kind, token);
+        if (!(text == "take"))
+            return RecordingDecoder::Token(kind, text);
+        {
+            NumberReader reader(*this, tokens);
+            refused = reader.refused();
         }
-        return RecordingDecoder::Token(kind, text);
+        if (!refused)
+            return true;
+        // The component stopped this scan after the token it refused; take that token as
+        // the component read it and scan on.
+        state = betweenTokens;
+        return RecordingDecoder::Token(this->kind, token);
     }
-    bool atOnce = false;
+    bool refused = false;
 };
 
 TEST(CompDec, TakesOverTheScanAndHandsBackTheRefusedToken) {
     TakingDecoder decoder;
     decoder.Scan("take 1 -2.5 x;");
     EXPECT_EQ(decoder.tokens, (Tokens{"component 1", "component -2.5", "word x", "sign ;"}));
-    EXPECT_FALSE(decoder.atOnce);
-}
-
-TEST(CompDec, ReportsARefusalOfItsFirstToken) {
-    TakingDecoder decoder;
-    decoder.Scan("take y;");
-    EXPECT_TRUE(decoder.atOnce);
+    EXPECT_TRUE(decoder.refused);
 }
 
 TEST(CompDec, RunningOutOfTextIsNoRefusal) {
     TakingDecoder decoder;
     decoder.Scan("take 1 2");
     EXPECT_EQ(decoder.tokens, (Tokens{"component 1"}));
+    EXPECT_FALSE(decoder.refused);
     EXPECT_FALSE(decoder.stopped());
 }
 
