@@ -32,6 +32,41 @@ const char* skipTo(const char* p, char c) {
     return *p ? p : nullptr;
 }
 
+// Reads a text character by character and tells when the pattern has been read from the
+// start of a word on. Only the first character of a word can start a match.
+class WordMatch {
+public:
+    explicit WordMatch(const char* pattern) : pattern(pattern), next(pattern) {}
+    // Takes the character at position p; true when it completes the pattern.
+    bool take(char c, int p);
+
+    int start = 0;
+
+private:
+    enum { WordStart, Matching, Skipping } state = WordStart;
+    const char* pattern;
+    const char* next;
+};
+
+bool WordMatch::take(char c, int p) {
+    if (state == Skipping) {
+        state = isDelimiter(c) ? WordStart : Skipping;
+        return false;
+    }
+    if (state == WordStart) {
+        if (isDelimiter(c))
+            return false;
+        start = p;
+        next = pattern;
+    }
+    if (c != *next) {
+        state = isDelimiter(c) ? WordStart : Skipping;
+        return false;
+    }
+    state = Matching;
+    return *++next == '\0';
+}
+
 } // namespace
 
 HelpMgr HelpMgr::mainHelp;
@@ -100,39 +135,18 @@ HelpMgr::RefIter HelpMgr::GetTopics(int i) const {
 int HelpMgr::Search(int i, const char* pattern, bool caseSensitive) const {
     if (!isTopic(i) || !*pattern)
         return 0;
-    enum { WordStart, Matching, Skipping } state = WordStart;
+    WordMatch match(pattern);
     const char* text = data + table[i].text;
-    const char* next = pattern;
-    int start = 0;
-    for (int p = 0; text[p] && text[p] != '#'; ++p) {
-        const char c = caseSensitive ? text[p] : lowered(text[p]);
-        if (state == Skipping) {
-            state = isDelimiter(c) ? WordStart : Skipping;
-            continue;
-        }
-        if (state == WordStart) {
-            if (isDelimiter(c))
-                continue;
-            start = p;
-            next = pattern;
-        }
-        if (c != *next)
-            state = isDelimiter(c) ? WordStart : Skipping;
-        else if (*++next == '\0')
-            return start;
-        else
-            state = Matching;
-    }
+    for (int p = 0; text[p] && text[p] != '#'; ++p)
+        if (match.take(caseSensitive ? text[p] : lowered(text[p]), p))
+            return match.start;
     return 0;
 }
 
 bool HelpMgr::Init() {
     file = new memFile(name);
-    if (file->fail()) {
-        ShowMessage(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
-        Close();
-        return false;
-    }
+    if (file->fail())
+        return refuse(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
     file->readFile();
     data = file->Buffer();
     if (data) {
@@ -141,14 +155,17 @@ bool HelpMgr::Init() {
     }
     // Malformed topics get the same message as an empty file: the user pressed Help and must
     // learn why nothing opens.
-    if (!data || topics == 0 || !parse()) {
-        ShowMessage(MsgKind::Error, cannotRead);
-        Close();
-        return false;
-    }
+    if (!data || topics == 0 || !parse())
+        return refuse(MsgKind::Error, cannotRead);
     *logg.stream << "Help file '" << name << "' opened with " << topics << " topics\n";
     findCrossReferences();
     return true;
+}
+
+bool HelpMgr::refuse(MsgKind kind, const String& message) {
+    ShowMessage(kind, message);
+    Close();
+    return false;
 }
 
 // Fills the table from the text; false when the topics found differ from the "#" counted.

@@ -89,12 +89,14 @@ public:
 
     // Names mainHelp's file; a new name closes the file loaded before. Always true.
     static bool SetFile(const String& name);
-    // Opens mainHelp on the topic with that mark (empty: the topic seen last).
+    // Opens mainHelp on the topic with that mark.
     static void Help(const String& topic);
 
     // Loads the file unless it is loaded; on failure the user has been told why. Answers
     // whether topics are available.
     bool Load();
+    // Loads the file if needed and hands the mark on to the help dialogs; false when there is
+    // no help to show.
     bool Open(const String& mark);
 
     int Topics() const { return topics; }
@@ -119,6 +121,8 @@ private:
     };
 
     bool Init();
+    // Tells the user why the file cannot be used and forgets it; answers false.
+    bool refuse(MsgKind kind, const String& message);
     bool parse();
     void findCrossReferences();
     void Close();
