@@ -176,12 +176,15 @@ TEST_F(HelpMgrTest, HelpLoadsTheNamedFileOnceAndANewNameClosesIt) {
     EXPECT_EQ(help.GetMark(0), "other");
 }
 
-// Texts made by Tomeo are freed by whoever receives them, here the test program.
+// Texts made by Tomeo are freed by whoever receives them, here the test program: its String
+// destructor releases an array that Tomeo allocated.
 TEST_F(HelpMgrTest, AHeadMadeInTomeoIsDestroyedByTheCaller) {
     ASSERT_TRUE(load(twoTopics));
-    String* head = new String(help.GetHead(0));
-    EXPECT_EQ(*head, "Introduction");
-    delete head;
+    {
+        const String head = help.GetHead(0);
+        EXPECT_EQ(head, "Introduction");
+    }
+    EXPECT_EQ(help.GetHead(0), "Introduction") << "the topic keeps its own text";
 }
 
 } // namespace
