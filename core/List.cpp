@@ -56,9 +56,11 @@ List::Error::Error(Fault fault) {
     std::cerr << messageOf(fault) << std::endl;
 }
 
+// Never destroyed: a list that dies while the program exits, after the statics made later
+// than its owner, still releases through it.
 ListData* List::Nil() {
-    static ListData nil;
-    return &nil;
+    static ListData* const nil = new ListData;
+    return nil;
 }
 
 List::List() : rep(new Rep) {}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/List.h"
+#include "core/String.h"
+#include "korvi/Messenger.h"
 #include "korvi/tomeo_export.h"
 
+#include <cassert>
 #include <fstream>
+#include <vector>
 
 // Where every message of the help module goes: the stream handed over with SetLog. Until
 // then it points to a stream that is never opened, so messages are dropped.
@@ -14,3 +19,120 @@ TOMEO_EXPORT extern Logfile logg;
 
 // The caller keeps owning the stream and keeps it alive while the module is in use.
 TOMEO_EXPORT void SetLog(std::ofstream& stream);
+
+// A whole file read into one buffer and handed out line by line. Construct it on a path, call
+// readFile once, then take lines with getLine or use Buffer and Length (Cipher first for a
+// scrambled file). Every step logs to logg. The buffer holds the file and one zero byte.
+class TOMEO_EXPORT memFile : public std::ifstream {
+public:
+    explicit memFile(const String& path);
+    ~memFile() override;
+
+    void readFile();
+    // The next line without its line feed, inside the buffer; null after the last line feed.
+    char* getLine();
+    // The next line of the stream itself, with one blank in place of its line end, in an area
+    // shared by all instances; null at the end or for a line of 180 bytes or more.
+    char* readLine();
+    // Negates every byte up to the first zero byte; applying it twice restores the text.
+    void Cipher();
+    int Length() const { return length; }
+    char* Buffer() const { return buffer; }
+
+private:
+    // Answers whether a fresh buffer of length + 1 bytes was allocated.
+    bool allo();
+
+    char* buffer = nullptr;
+    char* cur = nullptr;
+    int length = 0;
+};
+
+// One help file split into numbered topics, each with a mark, a head and a text, and the
+// cross-references between them. The process uses the one instance mainHelp. The file is read
+// at the first Load (or Open) after SetFile named it.
+class TOMEO_EXPORT HelpMgr {
+public:
+    // A place in one topic's text where another topic's head occurs.
+    class TOMEO_EXPORT xrefData : public ListData {
+    public:
+        xrefData(int topic, int position) : topic(topic), position(position) {}
+        char Kind() const override { return 'X'; }
+        bool Owned() const override { return true; }
+        ListData* Copy() const override { return new xrefData(topic, position); }
+
+        int topic;
+        int position;
+    };
+
+    // Walks the cross-references of one topic in list order.
+    class TOMEO_EXPORT RefIter {
+    public:
+        explicit RefIter(List::Node* first) : node(first) {}
+        bool AtEnd() const { return node == nullptr; }
+        void Step() { node = node ? node->next : nullptr; }
+        const xrefData& Current() const {
+            assert(node != nullptr);
+            return *static_cast<const xrefData*>(node->element);
+        }
+
+    private:
+        List::Node* node;
+    };
+
+    HelpMgr() = default;
+    ~HelpMgr();
+    HelpMgr(const HelpMgr&) = delete;
+    HelpMgr& operator=(const HelpMgr&) = delete;
+
+    static HelpMgr mainHelp;
+
+    // Names mainHelp's file; a new name closes the file loaded before. Always true.
+    static bool SetFile(const String& name);
+    // Opens mainHelp on the topic with that mark.
+    static void Help(const String& topic);
+
+    // Loads the file unless it is loaded; on failure the user has been told why. Answers
+    // whether topics are available.
+    bool Load();
+    // Loads the file if needed and hands the mark on to the help dialogs; false when there is
+    // no help to show.
+    bool Open(const String& mark);
+
+    int Topics() const { return topics; }
+    // The empty text when nothing is loaded or i is no topic number; so are the others.
+    String GetMark(int i) const;
+    String GetHead(int i) const;
+    int HeadLength(int i) const;
+    String GetText(int i) const;
+    // The first topic with exactly that mark; 0, logged, when there is none.
+    int TopicIx(const String& mark) const;
+    // Where pattern begins a word of topic i's text; 0 when it does not (or only at 0).
+    // Without caseSensitive the text's capitals A to Z are lowered, the pattern is not.
+    int Search(int i, const char* pattern, bool caseSensitive) const;
+    RefIter GetTopics(int i) const;
+
+private:
+    struct Topic {
+        int mark = 0;
+        int head = 0;
+        int text = 0;
+        List refs;
+    };
+
+    bool Init();
+    // Tells the user why the file cannot be used and forgets it; answers false.
+    bool refuse(MsgKind kind, const String& message);
+    bool parse();
+    void findCrossReferences();
+    void Close();
+    bool isTopic(int i) const { return i >= 0 && i < topics; }
+    // The characters from position from up to, not including, position to.
+    String slice(int from, int to) const;
+
+    String name;
+    memFile* file = nullptr;
+    char* data = nullptr;
+    int topics = 0;
+    std::vector<Topic> table;
+};

@@ -1,0 +1,120 @@
+#include "TomeoFixture.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class MemFileTest : public TomeoFixture {
+protected:
+    static String at(const std::string& path) { return path.c_str(); }
+
+    std::vector<std::string> linesOf(const std::string& bytes) {
+        memFile file(at(write("lines.txt", bytes)));
+        file.readFile();
+        std::vector<std::string> lines;
+        while (const char* line = file.getLine())
+            lines.push_back(line);
+        EXPECT_EQ(file.getLine(), nullptr) << "stays at the end";
+        return lines;
+    }
+};
+
+TEST_F(MemFileTest, MissingFileLeavesNoBufferAndLogsOnlyTheFailedOpen) {
+    memFile file(at(path("missing.txt")));
+    file.readFile();
+    EXPECT_TRUE(file.fail());
+    EXPECT_EQ(file.Length(), -1);
+    EXPECT_EQ(file.Buffer(), nullptr);
+    EXPECT_EQ(file.getLine(), nullptr);
+    file.Cipher(); // a null buffer is left alone
+    EXPECT_EQ(logged(), "Input file could not open '" + path("missing.txt") + "'\n");
+}
+
+TEST_F(MemFileTest, ReadFileLogsTheSizeAndTheEndOfFile) {
+    const struct {
+        const char* bytes;
+        const char* sizeLine;
+    } cases[] = {{"", " ...0 bytes\n"}, {"abcd", " ...4 bytes\n"}};
+    for (const auto& c : cases) {
+        const std::string name = write("file.txt", c.bytes);
+        const std::string logBefore = logged();
+        memFile file(at(name));
+        file.readFile();
+        EXPECT_EQ(file.Length(), int(std::strlen(c.bytes)));
+        ASSERT_NE(file.Buffer(), nullptr);
+        EXPECT_STREQ(file.Buffer(), c.bytes);
+        EXPECT_EQ(logged().substr(logBefore.size()), "Input file opened '" + name + "'\n" +
+                                                         c.sizeLine +
+                                                         " ...end-of-file encountered\n");
+    }
+}
+
+TEST_F(MemFileTest, GetLineSplitsAtLineFeedsOnly) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"two lines", "a\nb\n", {"a", "b"}},
+        {"text after the last line feed is dropped", "a\nb", {"a"}},
+        {"a carriage return stays in its line", "a\r\nb\r\n", {"a\r", "b\r"}},
+        {"empty lines are empty, not the end", "\n\nx\n", {"", "", "x"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(c.bytes), c.lines) << c.what;
+}
+
+TEST_F(MemFileTest, CipherNegatesUpToTheFirstZeroByteAndUndoesItself) {
+    memFile file(at(write("plain.txt", std::string("AB\x01\x80\0C", 6))));
+    file.readFile();
+    file.Cipher();
+    EXPECT_EQ(std::string(file.Buffer(), 6), std::string("\xBF\xBE\xFF\x80\0C", 6));
+    file.Cipher();
+    EXPECT_EQ(std::string(file.Buffer(), 6), std::string("AB\x01\x80\0C", 6));
+
+    memFile leadingZero(at(write("zero.txt", std::string("\0A", 2))));
+    leadingZero.readFile();
+    leadingZero.Cipher();
+    EXPECT_EQ(std::string(leadingZero.Buffer(), 2), std::string("\0A", 2));
+}
+
+TEST_F(MemFileTest, ReadLineEndsLinesWithABlankWithinTheSharedArea) {
+    const std::string longest(179, 'x');
+    memFile file(at(write("lines.txt", "abc\n\n" + longest + "\n" + longest + "y\nlast")));
+    const char* line = file.readLine();
+    EXPECT_STREQ(line, "abc ");
+    EXPECT_EQ(file.Length(), 4);
+    EXPECT_STREQ(file.readLine(), " ");
+    memFile other(at(write("other.txt", "z\n")));
+    EXPECT_EQ(other.readLine(), line) << "one area for every instance";
+    EXPECT_STREQ(file.readLine(), longest.c_str()) << "179 characters keep no blank";
+    EXPECT_EQ(file.Length(), 180);
+    EXPECT_EQ(file.readLine(), nullptr) << "180 characters do not fit";
+
+    memFile unterminated(at(write("last.txt", "last")));
+    EXPECT_EQ(unterminated.readLine(), nullptr);
+}
+
+// A size that cannot be told must never become a buffer: a pipe cannot seek, and a directory
+// reports a size of 2^63 - 1 on common file systems.
+TEST_F(MemFileTest, FilesOfUntoldSizeGetNoBuffer) {
+    const std::string fifo = path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK); // so that opening never blocks
+    ASSERT_GE(writer, 0);
+    for (const std::string& name : {fifo, dir.path().toStdString()}) {
+        memFile file(at(name));
+        file.readFile();
+        EXPECT_EQ(file.Length(), -1) << name;
+        EXPECT_EQ(file.Buffer(), nullptr) << name;
+        EXPECT_EQ(file.getLine(), nullptr) << name;
+    }
+    close(writer);
+}
+
+} // namespace
