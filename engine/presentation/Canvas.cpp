@@ -151,7 +151,7 @@ struct Canvas::Impl {
 
 Canvas::Impl::Impl(QWidget* widget, int32_t w, int32_t h)
     : control(widget), onScreen(widget != nullptr), width(w), height(h) {
-    begin(onScreen ? measure() : VX{w, h});
+    begin(measure());
 }
 
 Canvas::Impl::~Impl() {

@@ -87,7 +87,7 @@ public:
     void setFont(const String& face, int32_t size, bool bold);
     void setTextColours(ColourValue foreground, ColourValue background);
 
-    // Sets the pixel to the pen colour (also in exclusive-or mode).
+    // Sets the pixel to the pen colour; exclusive-or mode sets it too, it does not invert.
     void drawPixel(VX p);
     // Sets every cell that is not none; the block fills columns corner.x .. corner.x +
     // width − 1 and rows corner.y − height .. corner.y − 1.

@@ -15,6 +15,21 @@ int32_t kindOf(const VXF& direction, const VXXF& axis) {
     return (turns ? trfnRotates : 0) | (spatial ? trfnSpatial : 0);
 }
 
+// v rotated by the matrix whose rows are the images of the unit vectors, or by its
+// transpose.
+VXXF times(const double (&m)[3][3], const VXXF& v, bool transposed) {
+    const double in[3] = {v.x, v.y, v.z};
+    double out[3] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (transposed)
+                out[i] += m[i][j] * in[j];
+            else
+                out[j] += in[i] * m[i][j];
+        }
+    return VXXF{out[0], out[1], out[2]};
+}
+
 } // namespace
 
 Trfn Trfn::rotation(const VXF& direction, const VXXF& axis) {
@@ -56,25 +71,11 @@ void Trfn::compose(const Trfn& b) {
 }
 
 VXXF Trfn::apply(const VXXF& v) const {
-    if (!rotates())
-        return v;
-    const double in[3] = {v.x, v.y, v.z};
-    double out[3] = {};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            out[j] += in[i] * m[i][j];
-    return VXXF{out[0], out[1], out[2]};
+    return rotates() ? times(m, v, false) : v;
 }
 
 VXXF Trfn::applyInverse(const VXXF& v) const {
-    if (!rotates())
-        return v;
-    const double in[3] = {v.x, v.y, v.z};
-    double out[3] = {};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            out[i] += m[i][j] * in[j];
-    return VXXF{out[0], out[1], out[2]};
+    return rotates() ? times(m, v, true) : v;
 }
 
 void Trfn::print(std::ostream& out) const {
