@@ -1,0 +1,441 @@
+#include "engine/presentation/Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QPolygon>
+#include <QWidget>
+
+bool canvasYUp = false;
+
+namespace {
+
+// Device coordinates are kept within this bound so that Qt's integer rectangles cannot
+// overflow; nothing that far away can be visible.
+constexpr int64_t coordinateLimit = 1 << 24;
+
+int bounded(int64_t v) {
+    return static_cast<int>(std::clamp(v, -coordinateLimit, coordinateLimit));
+}
+
+QRgb rgbOf(ColourValue c) {
+    return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+}
+
+QColor colourOf(ColourValue c) {
+    return QColor::fromRgb(rgbOf(c));
+}
+
+struct PenStyleOf {
+    int8_t symbol;
+    Qt::PenStyle style;
+};
+
+constexpr PenStyleOf penStyles[] = {
+    {'!', Qt::DashDotLine}, {'0', Qt::NoPen}, {':', Qt::DotLine}, {'_', Qt::DashLine}};
+
+Qt::PenStyle penStyle(int8_t symbol) {
+    for (const PenStyleOf& entry : penStyles)
+        if (entry.symbol == symbol)
+            return entry.style;
+    return Qt::SolidLine;
+}
+
+struct FillStyleOf {
+    int8_t symbol;
+    Qt::BrushStyle style;
+};
+
+constexpr FillStyleOf fillStyles[] = {{'S', Qt::SolidPattern},
+                                      {-100, Qt::SolidPattern},
+                                      {'X', Qt::DiagCrossPattern},
+                                      {'_', Qt::HorPattern},
+                                      {'|', Qt::VerPattern}};
+
+// A percentage fill blends the scaled colour into the canvas by bitwise or.
+bool isPercentage(int8_t symbol) {
+    return symbol >= -99 && symbol <= -1;
+}
+
+Qt::BrushStyle fillStyle(int8_t symbol) {
+    if (isPercentage(symbol))
+        return Qt::SolidPattern;
+    for (const FillStyleOf& entry : fillStyles)
+        if (entry.symbol == symbol)
+            return entry.style;
+    return Qt::NoBrush;
+}
+
+bool isBold(int8_t symbol) {
+    return symbol == 'B' || symbol == 'b';
+}
+
+QString qtText(const String& text) {
+    return QString::fromLatin1(text.c_str());
+}
+
+} // namespace
+
+ColourMatrix::ColourMatrix(int32_t width, int32_t height)
+    : columns(std::max(width, 0)), rows(std::max(height, 0)),
+      cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), colourNone) {}
+
+std::size_t ColourMatrix::index(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= columns || y >= rows)
+        throw std::out_of_range("Colour-matrix index error");
+    return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * columns;
+}
+
+ColourValue ColourMatrix::at(int32_t x, int32_t y) const {
+    return cells[index(x, y)];
+}
+
+void ColourMatrix::set(int32_t x, int32_t y, ColourValue colour) {
+    cells[index(x, y)] = colour;
+}
+
+struct Canvas::Impl {
+    Impl(QWidget* widget, int32_t w, int32_t h);
+    ~Impl();
+
+    VX measure() const;
+    void begin(VX size);
+    void end();
+
+    int64_t pixelRow(int64_t y) const { return canvasYUp ? height - 1 - y : y; }
+    int64_t edgeRow(int64_t y) const { return canvasYUp ? height - y : y; }
+    // Device rows step this way for one canvas pixel upward.
+    int rowStepUp() const { return canvasYUp ? -1 : 1; }
+    QPoint device(VX p) const { return {bounded(p.x), bounded(pixelRow(p.y))}; }
+    QRect deviceRect(const VRect& r) const;
+    QRect wholeArea() const { return deviceRect(VRect{0, 0, width, height}); }
+
+    void setMode(QPainter::CompositionMode m);
+    template <typename Draw>
+    void copying(Draw draw);
+    void writePixel(QPoint at, ColourValue colour);
+    void paintRect(const VRect& r);
+    void fillPolygon(std::span<const VX> points);
+    void setTransparent();
+
+    QPointer<QWidget> control;
+    const bool onScreen;
+    QImage image;
+    QPainter painter;
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QRect writable; // the image within the clip: where pixel writes land
+
+    QPen pen;
+    QBrush brush;
+    int8_t fillSymbol = 0;
+    ColourValue penColour = colourNone;
+    ColourValue fillColour = colourNone;
+    int8_t penSymbol = 'S';
+    int32_t width = 0;
+    int32_t height = 0;
+    bool xorOn = false;
+
+    // State of the current context.
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    QColor textColour;
+    bool opaque = false;
+};
+
+Canvas::Impl::Impl(QWidget* widget, int32_t w, int32_t h)
+    : control(widget), onScreen(widget != nullptr), width(w), height(h) {
+    begin(measure());
+}
+
+Canvas::Impl::~Impl() {
+    end();
+}
+
+VX Canvas::Impl::measure() const {
+    if (!onScreen)
+        return VX{width, height};
+    if (control.isNull())
+        return VX{};
+    const QRect client = control->contentsRect();
+    return VX{std::abs(client.width()), std::abs(client.height())};
+}
+
+void Canvas::Impl::begin(VX size) {
+    width = size.x;
+    height = size.y;
+    const QSize pixels(std::max(width, 1), std::max(height, 1));
+    if (image.size() != pixels) {
+        image = QImage(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+    }
+    painter.begin(&image);
+    bits = image.bits();
+    bytesPerLine = image.bytesPerLine();
+    writable = image.rect();
+    mode = QPainter::CompositionMode_SourceOver;
+    textColour = Qt::black;
+    opaque = false;
+}
+
+void Canvas::Impl::end() {
+    if (painter.isActive())
+        painter.end();
+}
+
+QRect Canvas::Impl::deviceRect(const VRect& r) const {
+    const int left = bounded(std::min(r.x1, r.x2));
+    const int right = bounded(std::max(r.x1, r.x2));
+    const int top = bounded(std::min(edgeRow(r.y1), edgeRow(r.y2)));
+    const int bottom = bounded(std::max(edgeRow(r.y1), edgeRow(r.y2)));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Canvas::Impl::setMode(QPainter::CompositionMode m) {
+    if (mode == m)
+        return;
+    mode = m;
+    painter.setCompositionMode(m);
+}
+
+// Fills, texts and bitmaps copy whatever raster operation pens and brushes use.
+template <typename Draw>
+void Canvas::Impl::copying(Draw draw) {
+    const QPainter::CompositionMode before = mode;
+    setMode(QPainter::CompositionMode_SourceOver);
+    draw();
+    setMode(before);
+}
+
+void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
+    if (colour != colourNone && writable.contains(at))
+        reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
+}
+
+// A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
+// spans w + 1 columns, hence the smaller size.
+void Canvas::Impl::paintRect(const VRect& r) {
+    const QRect area = deviceRect(r);
+    if (!area.isEmpty())
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+void Canvas::Impl::fillPolygon(std::span<const VX> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const VX& p : points)
+        polygon << device(p);
+    const QPen before = painter.pen();
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.setPen(before);
+}
+
+void Canvas::Impl::setTransparent() {
+    if (!opaque)
+        return;
+    opaque = false;
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+Canvas::Canvas(QWidget* control, bool) : d(std::make_unique<Impl>(control, 0, 0)) {}
+
+Canvas::Canvas(int32_t width, int32_t height)
+    : d(std::make_unique<Impl>(nullptr, std::max(width, 0), std::max(height, 0))) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::reset(bool) {
+    if (d->onScreen && d->control.isNull())
+        return;
+    d->end();
+    d->begin(d->measure());
+}
+
+VX Canvas::clientSize() const {
+    return d->measure();
+}
+
+void Canvas::setXor(bool on) {
+    d->xorOn = on;
+    if (!on) {
+        selectFill(true);
+        return;
+    }
+    d->setMode(QPainter::RasterOp_SourceXorDestination);
+    d->brush = QBrush();
+    d->painter.setBrush(Qt::NoBrush);
+    setPen(rgb(255, 255, 255), 'S');
+}
+
+void Canvas::setClip(const VRect& r) {
+    if (r.x1 == r.x2 || r.y1 == r.y2) {
+        d->painter.setClipping(false);
+        d->writable = d->image.rect();
+        return;
+    }
+    const QRect area = d->deviceRect(r);
+    d->painter.setClipRect(area);
+    d->writable = area & d->image.rect();
+}
+
+void Canvas::fillRect(ColourValue colour, const VRect& r) {
+    const QRect area = (r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r);
+    if (colour != colourNone)
+        d->copying([&] { d->painter.fillRect(area, colourOf(colour)); });
+    d->setTransparent();
+}
+
+void Canvas::setPen(ColourValue colour, int8_t symbol) {
+    if (colour == colourNone)
+        return;
+    d->penColour = colour;
+    d->penSymbol = symbol;
+    d->pen = QPen(colourOf(colour), 1, penStyle(symbol));
+    d->painter.setPen(d->pen);
+}
+
+void Canvas::setFill(ColourValue colour, int8_t symbol) {
+    d->fillColour = colour;
+    d->fillSymbol = symbol;
+}
+
+void Canvas::selectFill(bool on) {
+    const Qt::BrushStyle style = fillStyle(d->fillSymbol);
+    if (!on || d->fillColour == colourNone || style == Qt::NoBrush) {
+        d->brush = QBrush();
+        d->painter.setBrush(Qt::NoBrush);
+        d->setMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    const bool merge = isPercentage(d->fillSymbol);
+    const ColourValue colour =
+        merge ? scaleColour(d->fillColour, static_cast<unsigned>(-d->fillSymbol)) : d->fillColour;
+    d->brush = QBrush(colourOf(colour), style);
+    d->painter.setBrush(d->brush);
+    d->setMode(merge ? QPainter::RasterOp_SourceOrDestination
+                     : QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::outline(bool on) {
+    if (!on) {
+        d->painter.setPen(d->pen);
+        d->painter.setBrush(d->brush);
+        return;
+    }
+    const bool hasColour = d->penColour != colourNone;
+    d->painter.setPen(hasColour ? QPen(colourOf(d->penColour), 1) : QPen(Qt::NoPen));
+    d->painter.setBrush(Qt::NoBrush);
+}
+
+void Canvas::setFont(const String& face, int32_t size, bool bold) {
+    if (face.Length() == 0) {
+        d->painter.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        return;
+    }
+    if (size < 1)
+        return;
+    QFont font(qtText(face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    d->painter.setFont(font);
+}
+
+void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
+    if (foreground != colourNone)
+        d->textColour = colourOf(foreground);
+    if (background == colourNone) {
+        d->setTransparent();
+        return;
+    }
+    d->painter.setBackground(colourOf(background));
+    d->painter.setBackgroundMode(Qt::OpaqueMode);
+    d->opaque = true;
+}
+
+void Canvas::drawPixel(VX p) {
+    d->writePixel(d->device(p), d->penColour);
+}
+
+void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
+    for (int32_t r = 0; r < m.height(); ++r) {
+        const int64_t y = int64_t{corner.y} - m.height() + r;
+        const int row = bounded(d->pixelRow(y));
+        for (int32_t c = 0; c < m.width(); ++c)
+            d->writePixel(QPoint(bounded(int64_t{corner.x} + c), row), m.at(c, r));
+    }
+}
+
+void Canvas::drawRect(const VRect& r) {
+    if (d->fillSymbol != 0 && !d->xorOn) {
+        selectFill(true);
+        d->paintRect(r);
+    }
+    if (!d->xorOn)
+        selectFill(false);
+    d->paintRect(r);
+}
+
+void Canvas::drawLine(VX a, VX b) {
+    const QPoint from = d->device(a), to = d->device(b);
+    d->painter.drawLine(from, to);
+    if (!isBold(d->penSymbol))
+        return;
+    const bool flat = std::abs(int64_t{b.y} - a.y) < std::abs(int64_t{b.x} - a.x);
+    const QPoint step = flat ? QPoint(0, d->rowStepUp()) : QPoint(1, 0);
+    d->painter.drawLine(from + step, to + step);
+}
+
+void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
+    if (closed && d->fillSymbol != 0 && !d->xorOn) {
+        selectFill(true);
+        if (d->brush.style() != Qt::NoBrush)
+            d->fillPolygon(points);
+    }
+    if (!d->xorOn)
+        selectFill(false);
+    for (std::size_t i = points.size(); i > 1; --i)
+        drawLine(points[i - 2], points[i - 1]);
+    if (closed && !points.empty())
+        drawLine(points.front(), points.back());
+}
+
+void Canvas::drawText(VX p, const String& text) {
+    const QFontMetrics metrics = d->painter.fontMetrics();
+    const int top = bounded(d->edgeRow(p.y) - metrics.height());
+    const QPoint baseline(bounded(p.x), top + metrics.ascent());
+    const QPen before = d->painter.pen();
+    d->copying([&] {
+        d->painter.setPen(d->textColour);
+        d->painter.drawText(baseline, qtText(text));
+    });
+    d->painter.setPen(before);
+}
+
+VX Canvas::textExtent(const String& text) const {
+    const QFontMetrics metrics = d->painter.fontMetrics();
+    return VX{metrics.horizontalAdvance(qtText(text)), metrics.height()};
+}
+
+bool Canvas::drawBitmap(const unsigned char* bytes, std::size_t count, VX corner) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    QImage picture = QImage::fromData(bytes, static_cast<int>(count), "BMP");
+    if (picture.isNull())
+        return false;
+    picture.convertTo(QImage::Format_RGB32);
+    const QPoint at(bounded(corner.x), bounded(d->edgeRow(corner.y)));
+    d->copying([&] { d->painter.drawImage(at, picture); });
+    return true;
+}
+
+const QImage& Canvas::image() const {
+    return d->image;
+}

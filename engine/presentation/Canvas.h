@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/model/Colour.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QImage;
+class QWidget;
+
+// Set by the engine's initial program load and never cleared: canvas y then points upward
+// and Canvas turns it into the device's downward rows.
+extern bool canvasYUp;
+
+// A block of colours drawn pixel for pixel; row 0 is drawn lowest. Cells outside the block
+// raise std::out_of_range("Colour-matrix index error").
+class ColourMatrix {
+public:
+    // Every cell none; negative sizes count as 0.
+    ColourMatrix(int32_t width, int32_t height);
+    int32_t width() const { return columns; }
+    int32_t height() const { return rows; }
+    ColourValue at(int32_t x, int32_t y) const;
+    void set(int32_t x, int32_t y, ColourValue colour);
+
+private:
+    std::size_t index(int32_t x, int32_t y) const;
+
+    int32_t columns;
+    int32_t rows;
+    std::vector<ColourValue> cells;
+};
+
+// The drawing surface: an RGB image that the engine owns and draws on with one painter, in
+// canvas pixels. With canvasYUp a pixel (x, y) lands on device row height − 1 − y, and an
+// edge between pixels (rectangle and clip corners, the lower left corner of a text or a
+// bitmap) on height − y, so that (0, 0)–(width, height) is exactly the image.
+//
+// The two kinds of drawing context both draw into the same image; "reset" ends the painter,
+// fits the image to the control's client area and begins a new painter with default pen,
+// brush, font, text colours and clip. Paint kind: the drawing runs inside the control's paint
+// event, whose handler then copies the image to the screen. Client kind: the drawing runs at
+// any other time and the control's owner schedules a repaint to show it. Canvas itself never
+// shows anything.
+//
+// Style symbols are the signed bytes of the line and fill styles ("S", ":", "_", "!", "0",
+// "B", "X", "|", and -1 to -100 for percentage fills); colours are ColourValue.
+class Canvas {
+public:
+    // Over an on-screen control, whose client area gives the size; the control is not owned
+    // and may die first (the canvas then measures 0 × 0 and keeps drawing into its image).
+    Canvas(QWidget* control, bool paint);
+    // Off-screen, of a fixed size.
+    Canvas(int32_t width, int32_t height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // A new context of the asked kind, measured again; nothing when the control has gone.
+    void reset(bool paint);
+    // The client area's width and height; the fixed size off-screen; (0, 0) once the
+    // control has gone.
+    VX clientSize() const;
+
+    // On: exclusive-or drawing with a white solid pen and no fill. Off: copy drawing and the
+    // fill selected again.
+    void setXor(bool on);
+    // Removes any clip; clips to the rectangle unless it is empty (x1 = x2 or y1 = y2).
+    void setClip(const VRect& r);
+    // Copies the colour into the rectangle, or into the whole area when it is empty; colour
+    // none fills nothing. Leaves the text background transparent.
+    void fillRect(ColourValue colour, const VRect& r);
+    // A colour of none changes nothing at all.
+    void setPen(ColourValue colour, int8_t symbol);
+    void setFill(ColourValue colour, int8_t symbol);
+    // On, with a fill colour and a symbol that fills: that brush and its raster operation.
+    // Otherwise no fill and copy drawing.
+    void selectFill(bool on);
+    // On: a plain solid pen in the pen colour and no fill. Off: the canvas's pen and brush.
+    void outline(bool on);
+    // Face empty: the system font. A size below 1 cannot be made; the font stays.
+    void setFont(const String& face, int32_t size, bool bold);
+    void setTextColours(ColourValue foreground, ColourValue background);
+
+    // Sets the pixel to the pen colour; exclusive-or mode sets it too, it does not invert.
+    void drawPixel(VX p);
+    // Sets every cell that is not none; the block fills columns corner.x .. corner.x +
+    // width − 1 and rows corner.y − height .. corner.y − 1.
+    void drawMatrix(VX corner, const ColourMatrix& m);
+    // Filled with the fill pattern (not in exclusive-or mode), then outlined with the pen.
+    void drawRect(const VRect& r);
+    // With a bold pen ("B", "b") a second line one pixel above or to the right.
+    void drawLine(VX a, VX b);
+    // Edges from the last one backwards; a closed polygon is filled first (not in
+    // exclusive-or mode) and gets its closing edge.
+    void drawPolygon(std::span<const VX> points, bool closed);
+    // One line in the current font and text colours with its lower left corner at p.
+    // Texts are Latin-1.
+    void drawText(VX p, const String& text);
+    VX textExtent(const String& text) const;
+    // Decodes a BMP file image (its bytes from the first on) and copies it with its upper
+    // left corner at the canvas point; false when it cannot be decoded.
+    bool drawBitmap(const unsigned char* bytes, std::size_t count, VX corner);
+
+    // The drawn image, valid as long as the canvas; copy() it for a snapshot.
+    const QImage& image() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,367 @@
+#include "engine/presentation/Canvas.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+constexpr ColourValue white = rgb(255, 255, 255);
+constexpr ColourValue red = rgb(255, 0, 0);
+constexpr ColourValue blue = rgb(0, 0, 255);
+constexpr ColourValue black = rgb(0, 0, 0);
+constexpr int W = 60;
+constexpr int H = 40;
+
+QRgb qtColour(ColourValue c) {
+    return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+}
+
+// An off-screen canvas with y upward, cleared to white.
+class CanvasTest : public testing::Test {
+protected:
+    CanvasTest() : canvas(W, H) {
+        canvasYUp = true;
+        canvas.fillRect(white, VRect{});
+    }
+
+    // The device pixel of canvas pixel (x, y).
+    QRgb at(int x, int y) const { return canvas.image().pixel(x, H - 1 - y); }
+    bool is(int x, int y, ColourValue c) const { return at(x, y) == qtColour(c); }
+
+    // Canvas pixels of colour c inside the rectangle [x1, x2) × [y1, y2).
+    int count(ColourValue c, int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                n += is(x, y, c);
+        return n;
+    }
+    int count(ColourValue c) const { return count(c, 0, 0, W, H); }
+
+    Canvas canvas;
+};
+
+TEST_F(CanvasTest, YTurnPutsCanvasRowZeroAtTheBottom) {
+    canvas.setPen(red, 'S');
+    canvas.drawPixel(VX{5, 0});
+    canvas.drawPixel(VX{7, H - 1});
+    EXPECT_EQ(canvas.image().pixel(5, H - 1), qtColour(red));
+    EXPECT_EQ(canvas.image().pixel(7, 0), qtColour(red));
+    canvasYUp = false;
+    canvas.drawPixel(VX{9, 0});
+    EXPECT_EQ(canvas.image().pixel(9, 0), qtColour(red));
+    EXPECT_EQ(count(red), 3);
+}
+
+TEST_F(CanvasTest, PixelsOutsideTheCanvasAreDropped) {
+    canvas.setPen(red, 'S');
+    for (const VX p : {VX{-1, 0}, VX{W, 0}, VX{0, -1}, VX{0, H}, VX{INT32_MIN, INT32_MAX}})
+        canvas.drawPixel(p);
+    EXPECT_EQ(count(red), 0);
+}
+
+TEST_F(CanvasTest, PenOfColourNoneChangesNothing) {
+    canvas.setPen(red, 'S');
+    canvas.setPen(colourNone, ':');
+    canvas.drawLine(VX{0, 10}, VX{W - 1, 10});
+    EXPECT_EQ(count(red, 0, 10, W, 11), W) << "still red and solid";
+}
+
+TEST_F(CanvasTest, PenStyles) {
+    struct Case {
+        int8_t symbol;
+        bool gaps;
+        bool drawn;
+    };
+    const Case cases[] = {{'S', false, true}, {'|', false, true}, {':', true, true},
+                          {'_', true, true},  {'!', true, true},  {'0', false, false}};
+    for (const Case& c : cases) {
+        canvas.fillRect(white, VRect{});
+        canvas.setPen(red, c.symbol);
+        canvas.drawLine(VX{0, 10}, VX{W - 1, 10});
+        const int n = count(red, 0, 10, W, 11);
+        EXPECT_EQ(n > 0, c.drawn) << c.symbol;
+        EXPECT_EQ(n > 0 && n < W, c.gaps) << c.symbol;
+    }
+}
+
+TEST_F(CanvasTest, BoldLinesAreDoubledUpOrRight) {
+    struct Case {
+        VX a, b;
+        int dx, dy;
+    };
+    const Case cases[] = {{{0, 0}, {10, 2}, 0, 1}, {{0, 0}, {1, 10}, 1, 0}};
+    for (const Case& c : cases) {
+        canvas.fillRect(white, VRect{});
+        canvas.setPen(red, 'S');
+        canvas.drawLine(c.a, c.b);
+        std::vector<VX> plain;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (is(x, y, red))
+                    plain.push_back(VX{x, y});
+        canvas.fillRect(white, VRect{});
+        canvas.setPen(red, 'B');
+        canvas.drawLine(c.a, c.b);
+        for (const VX& p : plain)
+            EXPECT_TRUE(is(p.x, p.y, red) && is(p.x + c.dx, p.y + c.dy, red)) << p.x << "," << p.y;
+        EXPECT_EQ(count(red), 2 * static_cast<int>(plain.size()));
+    }
+}
+
+TEST_F(CanvasTest, FillRectWithAnEmptyRectangleFillsEverything) {
+    canvas.fillRect(red, VRect{5, 5, 5, 30});
+    EXPECT_EQ(count(red), W * H);
+    canvas.fillRect(colourNone, VRect{});
+    EXPECT_EQ(count(red), W * H);
+}
+
+TEST_F(CanvasTest, FillRectCoversThePixelsBetweenItsCorners) {
+    canvas.fillRect(red, VRect{12, 8, 2, 3}); // corners in any order
+    EXPECT_EQ(count(red), 10 * 5);
+    EXPECT_EQ(count(red, 2, 3, 12, 8), 10 * 5);
+}
+
+TEST_F(CanvasTest, ClipLimitsDrawingAndAnEmptyClipRemovesIt) {
+    canvas.setClip(VRect{2, 2, 10, 10});
+    canvas.fillRect(red, VRect{});
+    canvas.setPen(blue, 'S');
+    canvas.drawPixel(VX{20, 20});
+    canvas.drawLine(VX{0, 30}, VX{W - 1, 30});
+    EXPECT_EQ(count(red), 8 * 8);
+    EXPECT_EQ(count(red, 2, 2, 10, 10), 8 * 8);
+    EXPECT_EQ(count(blue), 0);
+    canvas.setClip(VRect{3, 0, 3, 50});
+    canvas.fillRect(red, VRect{});
+    canvas.drawPixel(VX{20, 20});
+    EXPECT_EQ(count(red), W * H - 1);
+}
+
+TEST_F(CanvasTest, HatchAndSolidFills) {
+    enum Look { Solid, Columns, Rows, Crossed };
+    struct Case {
+        int8_t symbol;
+        Look look;
+    };
+    const Case cases[] = {{'S', Solid}, {-100, Solid}, {'|', Columns}, {'_', Rows}, {'X', Crossed}};
+    for (const Case& c : cases) {
+        canvas.fillRect(white, VRect{});
+        canvas.setPen(black, 'S');
+        canvas.setFill(blue, c.symbol);
+        canvas.drawRect(VRect{0, 0, 40, 30});
+        const int inside = 38 * 28, blues = count(blue, 1, 1, 39, 29);
+        EXPECT_EQ(count(black, 0, 0, 40, 30), 40 * 30 - inside) << "outline " << c.symbol;
+        EXPECT_EQ(blues + count(white, 1, 1, 39, 29), inside) << c.symbol;
+        if (c.look == Solid) {
+            EXPECT_EQ(blues, inside);
+            continue;
+        }
+        EXPECT_GT(blues, 0) << c.symbol;
+        EXPECT_LT(blues, inside / 2) << c.symbol;
+        bool columnsUniform = true, rowsUniform = true;
+        for (int x = 1; x < 39; ++x)
+            for (int y = 1; y < 29; ++y) {
+                columnsUniform = columnsUniform && is(x, y, blue) == is(x, 1, blue);
+                rowsUniform = rowsUniform && is(x, y, blue) == is(1, y, blue);
+            }
+        EXPECT_EQ(columnsUniform, c.look == Columns) << c.symbol;
+        EXPECT_EQ(rowsUniform, c.look == Rows) << c.symbol;
+    }
+}
+
+TEST_F(CanvasTest, NoFillWithoutColourOrFillSymbol) {
+    struct Case {
+        ColourValue colour;
+        int8_t symbol;
+    };
+    for (const Case& c : {Case{colourNone, 'S'}, Case{blue, 0}, Case{blue, '.'}}) {
+        canvas.setFill(c.colour, c.symbol);
+        canvas.drawRect(VRect{0, 0, 40, 30});
+        EXPECT_EQ(count(white, 1, 1, 39, 29), 38 * 28) << c.symbol;
+    }
+}
+
+TEST_F(CanvasTest, PercentageFillIsScaledAndMergedByOr) {
+    const ColourValue background = rgb(16, 64, 2);
+    canvas.fillRect(background, VRect{});
+    canvas.setPen(black, 'S');
+    canvas.setFill(rgb(200, 100, 50), -50);
+    canvas.drawRect(VRect{0, 0, 40, 30});
+    EXPECT_EQ(count(rgb(100 | 16, 50 | 64, 25 | 2), 1, 1, 39, 29), 38 * 28);
+    canvas.drawLine(VX{0, 35}, VX{W - 1, 35});
+    EXPECT_EQ(count(black, 0, 35, W, 36), W) << "lines after a fill are copied";
+}
+
+TEST_F(CanvasTest, ClosedPolygonIsFilledAndOpenOneIsNot) {
+    const std::vector<VX> square = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+    canvas.setPen(black, 'S');
+    canvas.setFill(blue, '|');
+    canvas.drawPolygon(square, true);
+    EXPECT_GT(count(blue, 6, 6, 25, 25), 0);
+    EXPECT_EQ(count(black, 5, 6, 6, 25), 19) << "closing edge";
+    canvas.fillRect(white, VRect{});
+    canvas.drawPolygon(square, false);
+    EXPECT_EQ(count(blue), 0);
+    EXPECT_EQ(count(black, 5, 6, 6, 25), 0) << "no closing edge";
+    EXPECT_EQ(count(black, 25, 6, 26, 25), 19);
+}
+
+TEST_F(CanvasTest, ExclusiveOrDrawnTwiceRestoresTheCanvas) {
+    canvas.fillRect(rgb(10, 200, 30), VRect{0, 0, 30, 20});
+    const QImage before = canvas.image().copy();
+    const std::vector<VX> triangle = {{3, 3}, {50, 10}, {20, 35}};
+    canvas.setFill(blue, 'S');
+    canvas.setXor(true);
+    for (int pass = 0; pass < 2; ++pass) {
+        canvas.drawLine(VX{0, 0}, VX{W - 1, H - 1});
+        canvas.drawPolygon(triangle, true);
+        canvas.drawRect(VRect{10, 10, 40, 30});
+        if (pass == 0) {
+            EXPECT_NE(canvas.image(), before);
+            EXPECT_EQ(count(blue), 0) << "nothing is filled in exclusive-or mode";
+        }
+    }
+    EXPECT_EQ(canvas.image(), before);
+    canvas.setXor(false);
+    canvas.drawLine(VX{0, 0}, VX{W - 1, 0});
+    canvas.drawLine(VX{0, 0}, VX{W - 1, 0});
+    EXPECT_EQ(count(white, 0, 0, W, 1), W) << "white pen, copied again";
+}
+
+TEST_F(CanvasTest, OutlineIsSolidInThePenColourAndEndsWithTheStyledPen) {
+    canvas.setPen(red, ':');
+    canvas.setFill(blue, 'S');
+    canvas.outline(true);
+    canvas.drawRect(VRect{0, 0, 40, 30});
+    EXPECT_EQ(count(red, 0, 0, 40, 30), 40 * 30 - 38 * 28);
+    EXPECT_EQ(count(blue, 1, 1, 39, 29), 38 * 28);
+    canvas.outline(false);
+    canvas.drawLine(VX{0, 35}, VX{W - 1, 35});
+    const int dotted = count(red, 0, 35, W, 36);
+    EXPECT_GT(dotted, 0);
+    EXPECT_LT(dotted, W);
+}
+
+TEST_F(CanvasTest, MatrixCellsArePlacedBelowTheCornerRowZeroLowest) {
+    ColourMatrix m(3, 2);
+    m.set(0, 0, red);
+    m.set(2, 0, blue);
+    m.set(1, 1, black);
+    canvas.drawMatrix(VX{10, 20}, m);
+    EXPECT_TRUE(is(10, 18, red));
+    EXPECT_TRUE(is(12, 18, blue));
+    EXPECT_TRUE(is(11, 19, black));
+    EXPECT_EQ(count(white), W * H - 3);
+    canvas.drawMatrix(VX{-1, 1}, m); // only cell (1, 1) lies inside
+    EXPECT_TRUE(is(0, 0, black));
+    EXPECT_EQ(count(white), W * H - 4);
+}
+
+TEST(ColourMatrix, IndexOutsideRaisesAnError) {
+    ColourMatrix m(7, 7);
+    EXPECT_EQ(m.at(6, 6), colourNone);
+    for (const VX p : {VX{7, 0}, VX{0, 7}, VX{-1, 0}}) {
+        try {
+            m.set(p.x, p.y, 0);
+            ADD_FAILURE() << p.x << "," << p.y;
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "Colour-matrix index error");
+        }
+    }
+    EXPECT_EQ(ColourMatrix(-2, 3).width(), 0);
+}
+
+class CanvasTextTest : public testing::Test {
+protected:
+    CanvasTextTest() : canvas(200, 300) {
+        canvasYUp = true;
+        canvas.fillRect(white, VRect{});
+    }
+    // Rows and columns holding pixels of another colour than white and background.
+    QRect inked(QRgb background) const {
+        QRect box;
+        for (int y = 0; y < canvas.image().height(); ++y)
+            for (int x = 0; x < canvas.image().width(); ++x) {
+                const QRgb p = canvas.image().pixel(x, y);
+                if (p != qtColour(white) && p != background)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    }
+    Canvas canvas;
+};
+
+TEST_F(CanvasTextTest, TextLowerLeftCornerIsAtThePoint) {
+    ASSERT_EQ(QFontInfo(QFont("DejaVu Sans")).family(), "DejaVu Sans") << "fonts-dejavu-core";
+    canvas.setFont("DejaVu Sans", 16, false);
+    canvas.setTextColours(red, colourNone);
+    const VX extent = canvas.textExtent("XYZ");
+    EXPECT_GE(extent.y, 16);
+    EXPECT_GT(extent.x, 20);
+    canvas.drawText(VX{10, 20}, "XYZ");
+    const QRect ink = inked(qtColour(white));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_LE(ink.right(), 10 + extent.x);
+    EXPECT_GE(ink.top(), 300 - 20 - extent.y);
+    EXPECT_LT(ink.bottom(), 300 - 20);
+}
+
+TEST_F(CanvasTextTest, OpaqueBackgroundFillsTheTextCell) {
+    canvas.setFont("DejaVu Sans", 16, false);
+    canvas.setTextColours(red, blue);
+    canvas.drawText(VX{10, 20}, "XYZ");
+    const VX extent = canvas.textExtent("XYZ");
+    EXPECT_EQ(canvas.image().pixel(10, 300 - 20 - extent.y), qtColour(blue));
+    EXPECT_EQ(canvas.image().pixel(10, 300 - 20 - 1), qtColour(blue));
+    canvas.fillRect(white, VRect{});
+    canvas.drawText(VX{10, 20}, "XYZ");
+    EXPECT_FALSE(inked(qtColour(white)).isEmpty());
+    EXPECT_EQ(canvas.image().pixel(10, 300 - 20 - extent.y), qtColour(white))
+        << "fillRect leaves the background transparent";
+}
+
+TEST_F(CanvasTextTest, FontSizeAndWeight) {
+    canvas.setFont("DejaVu Sans", 16, false);
+    const VX normal = canvas.textExtent("Wide words");
+    canvas.setFont("DejaVu Sans", 0, true);
+    EXPECT_EQ(canvas.textExtent("Wide words").x, normal.x) << "a size below 1 keeps the font";
+    canvas.setFont("DejaVu Sans", 16, true);
+    EXPECT_GT(canvas.textExtent("Wide words").x, normal.x);
+    canvas.setFont("DejaVu Sans", 32, false);
+    EXPECT_GT(canvas.textExtent("Wide words").y, normal.y);
+}
+
+TEST(CanvasControl, MeasuresTheControlAndOutlivesIt) {
+    auto control = std::make_unique<QWidget>();
+    control->resize(120, 80);
+    Canvas canvas(control.get(), false);
+    EXPECT_EQ(canvas.clientSize().x, 120);
+    EXPECT_EQ(canvas.clientSize().y, 80);
+    control->resize(200, 100);
+    canvas.reset(true);
+    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
+    control.reset();
+    EXPECT_EQ(canvas.clientSize().x, 0);
+    canvas.reset(false);
+    canvas.fillRect(red, VRect{});
+    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
+}
+
+TEST(CanvasReset, EndsTheClipAndKeepsTheOffScreenSize) {
+    canvasYUp = true;
+    Canvas canvas(30, 20);
+    canvas.setClip(VRect{0, 0, 5, 5});
+    canvas.reset(false);
+    canvas.fillRect(red, VRect{});
+    EXPECT_EQ(canvas.clientSize().x, 30);
+    EXPECT_EQ(canvas.image().pixel(29, 0), qtColour(red));
+}
+
+} // namespace
