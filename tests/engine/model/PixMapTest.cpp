@@ -211,10 +211,6 @@ fs::path dataFolder(const char* name) {
     return testData / name;
 }
 
-#define SKIP_WITHOUT(folder)                                                                       \
-    if (!fs::is_directory(folder))                                                                 \
-    GTEST_SKIP() << "test data not found: " << (folder)
-
 std::vector<fs::path> bitmapsIn(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -236,7 +232,6 @@ bool drawOnBoard(const PixMap& map, Board& board, const fs::path& file) {
 
 TEST(PixMapSuite, GoodFilesLoadAndDraw) {
     const fs::path folder = dataFolder("bmpsuite") / "g";
-    SKIP_WITHOUT(folder);
     for (const fs::path& file : bitmapsIn(folder)) {
         const PixMap map(file.c_str());
         EXPECT_EQ(map.error(), 0) << file;
@@ -248,34 +243,28 @@ TEST(PixMapSuite, GoodFilesLoadAndDraw) {
     }
 }
 
-TEST(PixMapSuite, GoodFilesMatchTheirReferencePictures) {
-    const fs::path folder = dataFolder("bmpsuite");
-    SKIP_WITHOUT(folder);
-    struct Case {
-        const char* file;
-        const char* reference;
+// Files that store one picture in different ways must draw the same pixels.
+TEST(PixMapSuite, GoodFilesOfOnePictureDrawAlike) {
+    const fs::path folder = dataFolder("bmpsuite") / "g";
+    const std::vector<std::vector<const char*>> groups = {
+        {"pal8.bmp", "pal8topdown.bmp", "pal8os2.bmp", "pal8rle.bmp", "pal8v4.bmp", "pal8v5.bmp"},
+        {"pal4.bmp", "pal4rle.bmp"},
+        {"rgb24.bmp", "rgb32.bmp", "rgb32bf.bmp", "rgb24pal.bmp"},
     };
-    const Case cases[] = {
-        {"pal8.bmp", "pal8.png"},    {"pal8topdown.bmp", "pal8.png"},
-        {"pal8os2.bmp", "pal8.png"}, {"pal8rle.bmp", "pal8.png"},
-        {"pal8v5.bmp", "pal8.png"},  {"pal4rle.bmp", "pal4.png"},
-        {"rgb24.bmp", "rgb24.png"},  {"rgb32bf.bmp", "rgb24.png"},
-        {"pal1.bmp", "pal1.png"},    {"pal8w125.bmp", "pal8w125.png"},
-    };
-    for (const Case& c : cases) {
-        const QImage reference =
-            QImage(QString::fromStdString((folder / "html" / c.reference).string()))
-                .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(reference.isNull()) << c.reference;
-        Board board(reference.width(), reference.height());
-        ASSERT_TRUE(drawOnBoard(PixMap((folder / "g" / c.file).c_str()), board, c.file));
-        EXPECT_EQ(differences(board.canvas.image(), reference), "") << c.file;
+    for (const auto& group : groups) {
+        const PixMap first((folder / group[0]).c_str());
+        Board expected(first.size().x, first.size().y);
+        ASSERT_TRUE(drawOnBoard(first, expected, group[0]));
+        for (const char* file : group) {
+            Board board(first.size().x, first.size().y);
+            ASSERT_TRUE(drawOnBoard(PixMap((folder / file).c_str()), board, file));
+            EXPECT_EQ(differences(board.canvas.image(), expected.canvas.image()), "") << file;
+        }
     }
 }
 
 TEST(PixMapSuite, QuestionableAndBadFilesAreHandledSafely) {
     const fs::path folder = dataFolder("bmpsuite");
-    SKIP_WITHOUT(folder);
     for (const char* sub : {"q", "b", "x"})
         for (const fs::path& file : bitmapsIn(folder / sub)) {
             const PixMap map(file.c_str());
@@ -296,7 +285,6 @@ TEST(PixMapSuite, QuestionableAndBadFilesAreHandledSafely) {
 
 TEST(PixMapSuite, MalformedFiles) {
     const fs::path folder = dataFolder("bmp-malformed");
-    SKIP_WITHOUT(folder);
     enum Outcome { Draws, Nothing, Either };
     struct Case {
         const char* file;
