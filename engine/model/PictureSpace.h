@@ -3,15 +3,17 @@
 #include "core/List.h"
 #include "core/String.h"
 #include "engine/model/ResQ.h"
+#include "engine/model/ResponsePath.h"
 #include "engine/model/SubPic.h"
 
 #include <iosfwd>
 
 // The engine object: the subpictures, newest first, which it owns; the root the picture is
-// walked from, which is one of them; and the result queue.
+// walked from, which is one of them; the request, result and response queues.
 class PictureSpace {
 public:
     PictureSpace() = default;
+    ~PictureSpace();
     PictureSpace(const PictureSpace&) = delete;
     PictureSpace& operator=(const PictureSpace&) = delete;
 
@@ -34,7 +36,34 @@ public:
     // Null until the picture space is first cleared.
     SubPic* root = nullptr;
 
+    // --- The queues, as the interface drives them ---
+
+    // The initial program load: empties the picture space, makes the root, and sets the
+    // response path to "init", "end". The queues and pixel maps stay.
+    void ipl(const String& rootName);
+    // Reads every queued request with one statement decoder, stopping at the first refused
+    // one, and drops the queue; then the loop test. The outcome is also results' ok flag.
+    bool runRequests();
+    // Decodes one statement at once, without the request queue or the loop test.
+    bool query(const String& statement);
+    // The names of all subpictures, newest first, as the results.
+    void listSubpictures();
+    // The next result, or the empty text when none is left.
+    String nextResult();
+    // The lines of the named subpicture's menu primitive; empty when it has none.
+    ValueSet<String> menuLines(const String& name);
+
+    ResQ requests;
+    ResponsePath path;
+    // The next path element and result to hand out; null past the end.
+    List::Node* pathPos = nullptr;
+    List::Node* resultPos = nullptr;
+
 private:
+    // Empties the results for an operation that fills them.
+    void restartResults();
+    // Points the reading of the results at their first text and sets their outcome.
+    void finishResults(bool outcome);
     // Takes pic out of subpics and destroys it; false when pic is not there.
     bool destroy(SubPic* pic);
 };

@@ -1,7 +1,8 @@
+#include "tests/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,11 +23,8 @@ TEST(ClientStart, CreatesBothLogsEmptyInTheWorkingDirectory) {
     writeFile(dir.filePath("aKVM.txt"), "stale engine log\n");
     writeFile(dir.filePath("ClientLog.txt"), "stale client log\n");
 
-    QProcess client;
-    client.setWorkingDirectory(dir.path());
-    client.start(KORVI_CLIENT_PATH, {});
-    ASSERT_TRUE(client.waitForFinished(30000));
-    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().constData();
+    const ProgramRun client = runProgram(KORVI_CLIENT_PATH, {}, dir.path());
+    EXPECT_EQ(client.status, 0) << client.err;
 
     const QByteArray engineLog = contentOf(dir.filePath("aKVM.txt"));
     EXPECT_FALSE(engineLog.contains("stale")) << "the engine log starts empty";

@@ -34,7 +34,7 @@ void askForHelp(CommandLine& line, const std::string&, const std::string&) {
 }
 
 const OptionRule rules[] = {
-    {"-e", true, addStatement},   {"--query", true, addAction}, {"--list", false, addAction},
+    {"-e", true, addStatement},     {"--query", true, addAction}, {"--list", false, addAction},
     {"--images", false, addAction}, {"--save", false, addAction}, {"--help", false, askForHelp},
     {"-h", false, askForHelp},
 };

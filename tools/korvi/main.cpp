@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "Runner.h"
 
-int main() {
-    std::puts("korvi: the Korvi picture engine from a terminal (running scripts arrives soon)");
-    return 0;
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    Runner runner(std::cout, std::cerr);
+    return runner.run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/String.h"
+#include "core/Vertex.h"
 #include "korvi/korvi_export.h"
 
-class PictureSpace;
+#include <iosfwd>
 
-// The interface of the Korvi engine: a client hands it statements of the picture language
-// and reads back results and response paths.
+class PictureSpace;
+class CanvasWindow;
+
+// The interface of the Korvi engine. A client hands it statements of the picture language,
+// lets the engine run them, reads the result queue, and reads the response path whenever the
+// user has pointed at the picture. Call Clear before anything that runs statements.
 class KORVI_EXPORT KVIfc {
 public:
     KVIfc();
@@ -14,9 +19,49 @@ public:
     KVIfc(const KVIfc&) = delete;
     KVIfc& operator=(const KVIfc&) = delete;
 
+    // The client's callback for a response, called by Respond.
+    void SetResp(void (*handler)());
+    // The client's manager callback, called by RunMgr.
+    void SetMgr(bool (*handler)());
+    // Empties the picture space, runs "root window 50j50;" and "root colour 200 200 255;",
+    // and leaves the response path "init", "end".
+    void Clear();
+    // Queues a statement; blank texts are ignored.
+    void RequestQ(const String& statement);
+    // Decodes a statement at once, without the queue; true when it was accepted. Its answers
+    // are read with ResultQ.
+    bool Query(const String& statement);
+    // The next text of the result queue; the empty text when none is left.
+    String ResultQ();
+    // The next value of the response path. At the end of the path it runs the queued
+    // requests, presents the picture when they succeeded, and answers the empty text.
+    String ResponseQ();
+    // The outcome of the last run or query.
+    bool RunOK();
+    void Respond();
+    bool RunMgr();
+    // Ends the open canvas dialog; nothing without one.
+    void Close();
+    // Asks the open canvas dialog for a pick at the posted event number v.y after the
+    // given delay; nothing without a dialog.
+    void Post(const VX& v, float seconds);
+    // The canvas title; an empty title keeps the previous one.
+    void SetTitle(const String& title);
+    // Loads the popup menu of the named subpicture; false without a dialog.
+    bool LoadPopup(const String& name);
+    // The names of all subpictures, newest first, into the result queue.
+    void ListSubpix();
+    // Every subpicture as statements that make it again.
+    void Save(std::ostream& out);
     // Writes the text and a line end to the engine log.
     void Log(const String& text);
 
+    // The engine object behind an interface, for the engine's own dialog and tools.
+    friend PictureSpace& engineOf(KVIfc& ifc);
+
 private:
     PictureSpace* space = nullptr;
+    CanvasWindow* canvasDlg = nullptr;
+    void (*responseHandler)() = nullptr;
+    bool (*managerHandler)() = nullptr;
 };

@@ -229,6 +229,7 @@ TEST(Trace, LoopTestRepairAndDestructionLines) {
     EXPECT_EQ(log.str(), "\n--- Acyclic Test ---\n... failed due to loop\n"
                          "...Item destroyed: link\n"
                          "\n--- Acyclic Test ---\n... OK\n"
+                         "Picture Space will be destroyed\n"
                          "Subpic root will be destroyed\n...Item destroyed: name\n");
 }
 

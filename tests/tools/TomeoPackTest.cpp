@@ -1,25 +1,14 @@
-#include "TomeoFixture.h"
-
-#include <QProcess>
+#include "tests/help/TomeoFixture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = ProgramRun;
 
 class TomeoPackTest : public TomeoFixture {
 protected:
     Outcome run(const QStringList& arguments) {
-        QProcess pack;
-        pack.setWorkingDirectory(dir.path());
-        pack.start(TOMEO_PACK_PATH, arguments);
-        EXPECT_TRUE(pack.waitForFinished(30000));
-        return {pack.exitStatus() == QProcess::NormalExit ? pack.exitCode() : -1,
-                pack.readAllStandardOutput().toStdString(),
-                pack.readAllStandardError().toStdString()};
+        return runProgram(TOMEO_PACK_PATH, arguments, dir.path());
     }
 
     std::string read(const std::string& name) {

@@ -1,0 +1,100 @@
+#include "engine/EngineLog.h"
+#include "engine/language/SubDec.h"
+#include "engine/model/Keywords.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/model/SubContext.h"
+#include "engine/presentation/Canvas.h"
+
+namespace {
+
+void traceQueue(const char* heading, const ValueSet<String>& queue) {
+    if (traceOn)
+        engineLog() << heading << queue.AsText() << std::endl;
+}
+
+} // namespace
+
+PictureSpace::~PictureSpace() {
+    if (traceOn)
+        engineLog() << "Picture Space will be destroyed\n";
+}
+
+void PictureSpace::ipl(const String& rootName) {
+    engineLog() << "\n=========== Korvi IPL ============\n";
+    engineLog() << "Picture Space will be cleared\n";
+    subpics.Clear();
+    root = newSubPic(rootName);
+    path.clear();
+    path.pushPlain("*", "end");
+    path.pushPlain("*", "init");
+    pathPos = path.front();
+    canvasYUp = true;
+}
+
+bool PictureSpace::runRequests() {
+    traceQueue("\n--- Request queue ---\n", requests);
+    restartResults();
+    SubContext target(this, &results);
+    SubDec decoder(target);
+    for (const String& request : requests) {
+        decoder.read(request);
+        if (!decoder.ok())
+            break;
+    }
+    requests.Clear();
+    bool outcome = decoder.ok();
+    if (outcome) {
+        outcome = acyclicTest();
+        results.Add(outcome ? "Script run OK" : "Loop in picture structure");
+    }
+    traceQueue("\n--- Result queue ---\n", results);
+    finishResults(outcome);
+    return outcome;
+}
+
+bool PictureSpace::query(const String& statement) {
+    if (traceOn)
+        engineLog() << "\nQuery request: " << statement << std::endl;
+    restartResults();
+    SubContext target(this, &results);
+    SubDec decoder(target);
+    decoder.read(statement);
+    traceQueue("\nResult queue: ", results);
+    finishResults(decoder.ok());
+    return decoder.ok();
+}
+
+void PictureSpace::listSubpictures() {
+    restartResults();
+    for (ListData* element : subpics)
+        results.Add(asSubPic(element)->name());
+    finishResults(true);
+}
+
+String PictureSpace::nextResult() {
+    if (!resultPos)
+        return String();
+    const String& text = ResQ::valueOf(resultPos->element);
+    resultPos = resultPos->next;
+    return text;
+}
+
+ValueSet<String> PictureSpace::menuLines(const String& name) {
+    SubPic* pic = findSubPic(name);
+    if (pic->name().Length() == 0)
+        return ValueSet<String>();
+    const SubItem& menu = pic->item(keyMenu, 0);
+    if (menu.keyNumber() == 0)
+        return ValueSet<String>();
+    return static_cast<const Menu&>(menu).value;
+}
+
+void PictureSpace::restartResults() {
+    results.ok = true;
+    results.Clear();
+}
+
+void PictureSpace::finishResults(bool outcome) {
+    results.ok = outcome;
+    resultPos = results.First();
+}

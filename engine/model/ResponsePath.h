@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/List.h"
+#include "core/String.h"
+
+#include <iosfwd>
+
+// One element of the response path: a key that says what it is ("link", "array", "*", ...)
+// and the value the client reads.
+class PathElem : public ListData {
+public:
+    PathElem(const String& key, const String& value) : key(key), value(value) {}
+    char Kind() const override { return 'P'; }
+    bool Owned() const override { return true; }
+    ListData* Copy() const override { return new PathElem(key, value); }
+
+    String key;
+    String value;
+};
+
+// The response path, front first. Elements are pushed at the front while a walk returns
+// upward, so the finished path reads from the root down to the hit item and then "end".
+class ResponsePath {
+public:
+    // Pushes a new element and ends any merging.
+    void pushPlain(const String& key, const String& value);
+    // Appends the number to the last merged value when key equals the last merged key;
+    // otherwise pushes a new element holding the number, which later merges extend.
+    void pushMerged(const String& key, int number);
+    void clear();
+    // "key: value" per element, front first.
+    void dump(std::ostream& out) const;
+
+    List::Node* front() const { return elements.First(); }
+    static const PathElem& elementOf(const List::Node* node);
+
+private:
+    List elements;
+    String lastKey;
+    PathElem* lastMerged = nullptr;
+};

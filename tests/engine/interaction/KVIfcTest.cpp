@@ -1,0 +1,145 @@
+#include "korvi/KVIfc.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Interface : public testing::Test {
+protected:
+    void SetUp() override { korvi.Clear(); }
+
+    Texts results() {
+        Texts texts;
+        for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
+            texts.push_back(text.c_str());
+        return texts;
+    }
+
+    // Reads the response path to its end, which runs the queued requests.
+    Texts path() {
+        Texts values;
+        for (String value = korvi.ResponseQ(); value.Length() > 0; value = korvi.ResponseQ())
+            values.push_back(value.c_str());
+        return values;
+    }
+
+    Texts run(const Texts& requests) {
+        path();
+        for (const std::string& request : requests)
+            korvi.RequestQ(request.c_str());
+        path();
+        return results();
+    }
+
+    KVIfc korvi;
+};
+
+TEST_F(Interface, ClearLeavesTheInitialPathAndAGoodRun) {
+    EXPECT_TRUE(korvi.RunOK());
+    EXPECT_EQ(results(), (Texts{"Script run OK"}));
+    EXPECT_EQ(korvi.ResultQ().Length(), 0);
+    EXPECT_EQ(std::string(korvi.ResponseQ().c_str()), "init");
+    EXPECT_EQ(std::string(korvi.ResponseQ().c_str()), "end");
+    EXPECT_EQ(korvi.ResponseQ().Length(), 0); // runs the empty queue
+    EXPECT_EQ(results(), (Texts{"Script run OK"}));
+    ASSERT_TRUE(korvi.Query("root print;"));
+    EXPECT_EQ(results(), (Texts{"Subpicture ---", "...name root", "...colour 200 200 255 (none) ",
+                                "...window 50.000j50.000 -50.000j-50.000"}));
+}
+
+TEST_F(Interface, BlankRequestsAreIgnored) {
+    EXPECT_EQ(run({"   ", ""}), (Texts{"Script run OK"}));
+    EXPECT_TRUE(korvi.RunOK());
+}
+
+TEST_F(Interface, ARefusedRequestStopsTheRunAndDropsTheRest) {
+    EXPECT_EQ(run({"A pos 1;", "B colour 999;", "C pos 3;"}),
+              (Texts{"Unrecognised token: ", "   '999'"}));
+    EXPECT_FALSE(korvi.RunOK());
+    korvi.ListSubpix();
+    EXPECT_EQ(results(), (Texts{"B", "A", "root"}));
+    EXPECT_TRUE(korvi.RunOK());
+    EXPECT_EQ(run({}), (Texts{"Script run OK"})) << "the dropped request stays dropped";
+}
+
+TEST_F(Interface, AStatementMayRunOverSeveralRequests) {
+    EXPECT_EQ(run({"A pos 1j2,", "colour red;"}), (Texts{"Script run OK"}));
+    ASSERT_TRUE(korvi.Query("A pos, print;"));
+    EXPECT_EQ(results(), (Texts{"1.000j2.000k0.000", "Subpicture ---", "...name A",
+                                "...pos 1.000j2.000k0.000", "...colour 255 0 0 (red) "}));
+}
+
+TEST_F(Interface, QueryLeavesTheQueueInPlace) {
+    path();
+    korvi.RequestQ("A pos 1;");
+    ASSERT_TRUE(korvi.Query("A pos;"));
+    EXPECT_EQ(results(), (Texts{"nil"})) << "the queued request has not run";
+    EXPECT_EQ(korvi.ResponseQ().Length(), 0);
+    EXPECT_EQ(results(), (Texts{"Script run OK"}));
+    ASSERT_TRUE(korvi.Query("A pos;"));
+    EXPECT_EQ(results(), (Texts{"1.000j0.000k0.000"}));
+}
+
+TEST_F(Interface, ALoopFailsTheRunAndCutsTheRootsLinks) {
+    EXPECT_EQ(run({"root link A;", "A link B;", "B link A;"}),
+              (Texts{"Loop in picture structure"}));
+    EXPECT_FALSE(korvi.RunOK());
+    ASSERT_TRUE(korvi.Query("root link;"));
+    EXPECT_EQ(results(), (Texts{"nil"}));
+    ASSERT_TRUE(korvi.Query("A link;"));
+    EXPECT_EQ(results(), (Texts{"B"}));
+}
+
+TEST_F(Interface, ARequestLongerThanTheStepBoundFailsTheRun) {
+    const Texts answer = run({"A pos 1; " + std::string(100000, ' ') + "B pos 2;"});
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].rfind("Statement text too long: reading stopped at character", 0), 0u);
+    EXPECT_FALSE(korvi.RunOK());
+}
+
+TEST_F(Interface, ClearEmptiesThePictureButNotTheQueue) {
+    run({"A pos 1;"});
+    korvi.RequestQ("B pos 2;");
+    korvi.Clear();
+    korvi.ListSubpix();
+    EXPECT_EQ(results(), (Texts{"B", "root"})) << "Clear's own run read the waiting request";
+}
+
+TEST_F(Interface, SaveWritesEverySubpictureNewestFirst) {
+    run({"A text 'a';"});
+    std::ostringstream out;
+    korvi.Save(out);
+    EXPECT_EQ(out.str(), "\nA \n\t   +text 0.000j0.000k0.000 \"a\";\n"
+                         "\nroot \n\t  colour 200 200 255  ,\n"
+                         "\t  window 50.000j50.000 -50.000j-50.000;\n");
+}
+
+bool managerAnswer = false;
+int responses = 0;
+
+TEST_F(Interface, CallbacksAreCalledWhenSet) {
+    korvi.Respond();
+    EXPECT_FALSE(korvi.RunMgr());
+    korvi.SetResp([] { ++responses; });
+    korvi.SetMgr([] { return managerAnswer; });
+    korvi.Respond();
+    EXPECT_EQ(responses, 1);
+    EXPECT_FALSE(korvi.RunMgr());
+    managerAnswer = true;
+    EXPECT_TRUE(korvi.RunMgr());
+}
+
+TEST_F(Interface, DialogOperationsWithoutADialogDoNothing) {
+    korvi.Post(VX{5, 7}, 0.25f);
+    korvi.Close();
+    korvi.SetTitle("Life");
+    EXPECT_FALSE(korvi.LoadPopup("menu"));
+    EXPECT_EQ(path(), (Texts{"init", "end"}));
+}
+
+} // namespace
