@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# The main job of `make run`.
+# The main job of `make run`: the engine runs the demonstration script in the run folder,
+# where its log lands, and shows what it answers.
 set -euo pipefail
-build=${1:-build}
-"$build/tools/korvi/korvi"
+build=$(cd "${1:-build}" && pwd)
+cd "$build/run"
+echo "== korvi demo.kvm (engine log: $build/run/aKVM.txt)"
+"$build/tools/korvi/korvi" demo.kvm --list --query "board array;" --query "notes menu;"
