@@ -2,10 +2,14 @@
 
 #include "core/List.h"
 #include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/model/PixMap.h"
 #include "engine/model/ResQ.h"
 #include "engine/model/SubPic.h"
+#include "engine/presentation/Canvas.h"
 
 #include <iosfwd>
+#include <memory>
 
 // The engine object: the subpictures, newest first, which it owns; the root the picture is
 // walked from, which is one of them; and the result queue.
@@ -33,6 +37,26 @@ public:
     ResQ results;
     // Null until the picture space is first cleared.
     SubPic* root = nullptr;
+
+    // --- Presentation: what the walks of the picture read and set ---
+    // Destroys the current canvas, then keeps c.
+    void setCanvas(std::unique_ptr<Canvas> c);
+    // The newest pixel map of that exact name; null when there is none.
+    const NPixMap* findPixMap(const String& name) const;
+
+    // The drawing surface of the open canvas dialog; null without one.
+    std::unique_ptr<Canvas> canvas;
+    // Width and height of the canvas area, measured by each first window of a walk.
+    VX canvasSize;
+    // Pixels per picture unit along x and y that the first window set.
+    VXF canvasScale;
+    // The presentation runs inside a paint message.
+    bool paintFlag = false;
+    // The walk tests pick instead of drawing.
+    bool correlating = false;
+    VX pick;
+    // Loaded pixel maps, newest first.
+    ValueSet<NPixMap> pixmaps;
 
 private:
     // Takes pic out of subpics and destroys it; false when pic is not there.

@@ -17,12 +17,9 @@ bool canvasYUp = false;
 
 namespace {
 
-// Device coordinates are kept within this bound so that Qt's integer rectangles cannot
-// overflow; nothing that far away can be visible.
-constexpr int64_t coordinateLimit = 1 << 24;
-
 int bounded(int64_t v) {
-    return static_cast<int>(std::clamp(v, -coordinateLimit, coordinateLimit));
+    constexpr int64_t limit = canvasCoordinateLimit;
+    return static_cast<int>(std::clamp(v, -limit, limit));
 }
 
 QRgb rgbOf(ColourValue c) {
@@ -121,6 +118,7 @@ struct Canvas::Impl {
     template <typename Draw>
     void copying(Draw draw);
     void writePixel(QPoint at, ColourValue colour);
+    void writeArea(const QRect& area, ColourValue colour);
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     void setTransparent();
@@ -204,7 +202,7 @@ void Canvas::Impl::setMode(QPainter::CompositionMode m) {
     painter.setCompositionMode(m);
 }
 
-// Fills, texts and bitmaps copy whatever raster operation pens and brushes use.
+// Texts and bitmaps copy whatever raster operation pens and brushes use.
 template <typename Draw>
 void Canvas::Impl::copying(Draw draw) {
     const QPainter::CompositionMode before = mode;
@@ -216,6 +214,17 @@ void Canvas::Impl::copying(Draw draw) {
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
     if (colour != colourNone && writable.contains(at))
         reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
+}
+
+void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
+    const QRect target = area & writable;
+    if (colour == colourNone || target.isEmpty())
+        return;
+    const QRgb value = rgbOf(colour);
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        std::fill(row + target.left(), row + target.right() + 1, value);
+    }
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -286,9 +295,7 @@ void Canvas::setClip(const VRect& r) {
 }
 
 void Canvas::fillRect(ColourValue colour, const VRect& r) {
-    const QRect area = (r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r);
-    if (colour != colourNone)
-        d->copying([&] { d->painter.fillRect(area, colourOf(colour)); });
+    d->writeArea((r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r), colour);
     d->setTransparent();
 }
 
