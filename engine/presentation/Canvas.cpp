@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -216,15 +217,25 @@ void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
         reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
 }
 
+namespace {
+
+// Four pixels per store: the compiler does not vectorise a fill of unknown length at -O2.
+void fillRow(QRgb* pixels, int count, QRgb value) {
+    const QRgb four[4] = {value, value, value, value};
+    for (; count >= 4; count -= 4, pixels += 4)
+        std::memcpy(pixels, four, sizeof four);
+    std::fill_n(pixels, count, value);
+}
+
+} // namespace
+
 void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
     const QRect target = area & writable;
     if (colour == colourNone || target.isEmpty())
         return;
-    const QRgb value = rgbOf(colour);
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        std::fill(row + target.left(), row + target.right() + 1, value);
-    }
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        fillRow(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + target.left(), target.width(),
+                rgbOf(colour));
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)

@@ -66,14 +66,16 @@ class ArrayGrid {
 public:
     ArrayGrid(const VRect& window, VX dim)
         : window(window), dim(dim), cellWidth(step(window.x1, window.x2, dim.x)),
-          cellHeight(step(window.y1, window.y2, dim.y)) {}
+          cellHeight(step(window.y1, window.y2, dim.y)), cellSize{int64_t{pixelOf(cellWidth)} + 1,
+                                                                  int64_t{pixelOf(cellHeight)} +
+                                                                      1} {}
 
     bool empty() const { return dim.x == 0 || dim.y == 0; }
     VRect cell(const COLmark& mark) const {
-        const double x = window.x1 + std::trunc(mark.x * cellWidth);
-        const double y = window.y1 + std::trunc(mark.y * cellHeight);
-        return VRect{pixelOf(x), pixelOf(y), pixelOf(x + std::trunc(cellWidth) + 1),
-                     pixelOf(y + std::trunc(cellHeight) + 1)};
+        const int64_t x = window.x1 + int64_t{pixelOf(mark.x * cellWidth)};
+        const int64_t y = window.y1 + int64_t{pixelOf(mark.y * cellHeight)};
+        return VRect{clampPixel(x), clampPixel(y), clampPixel(x + cellSize[0]),
+                     clampPixel(y + cellSize[1])};
     }
 
 private:
@@ -85,6 +87,7 @@ private:
     VX dim;
     double cellWidth;
     double cellHeight;
+    int64_t cellSize[2];
 };
 
 // A figure's vertices on the canvas; drawn as points with a marker or when it has one vertex.

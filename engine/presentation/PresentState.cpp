@@ -29,7 +29,11 @@ int32_t shifted(int32_t base, double offset) {
 int32_t pixelOf(double v) {
     if (std::isnan(v))
         return 0;
-    return static_cast<int32_t>(std::trunc(std::clamp<double>(v, -farPixel, farPixel)));
+    return static_cast<int32_t>(std::clamp<double>(v, -farPixel, farPixel));
+}
+
+int32_t clampPixel(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, -farPixel, farPixel));
 }
 
 PresentState::PresentState(PictureSpace& space)

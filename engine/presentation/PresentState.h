@@ -22,6 +22,8 @@ constexpr int32_t farPixel = 1 << 30;
 // A canvas coordinate of a picture value: cut toward zero and clamped to ±farPixel, so that
 // sums and differences of two stay within 32 bits; an undefined value gives 0.
 int32_t pixelOf(double v);
+// The same for a sum or difference of pixels.
+int32_t clampPixel(int64_t v);
 
 // What every copy of one walk's start state shares: how many more subpictures the walk may
 // enter, so that a picture whose links fan out and join again cannot walk for ever.

@@ -7,7 +7,6 @@
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Walk.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -26,12 +25,23 @@ inline QRgb qtColour(ColourValue c) {
     return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
 }
 
-inline std::string engineLogText() {
-    std::ifstream in("aKVM.txt");
+// What the engine log receives while this lives. Tests of one binary may run at once in one
+// folder, so the log file itself is no place to read from.
+class LogCapture {
+public:
+    LogCapture() : kept(log().rdbuf(text.rdbuf())) {}
+    ~LogCapture() { log().rdbuf(kept); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::string str() const { return text.str(); }
+
+private:
+    static std::ostream& log() { return engineLog(); }
+
     std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+    std::streambuf* kept;
+};
 
 inline int occurrences(const std::string& text, const std::string& part) {
     int n = 0;

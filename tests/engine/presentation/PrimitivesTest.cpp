@@ -125,10 +125,9 @@ TEST_F(Primitives, CirclesHaveAboutOnePointPerFivePixels) {
     const std::string huge = "1" + std::string(300, '0');
     run({onBlack, "P circle 10 4 50 1 " + huge + ";"});
     traceOn = true;
-    const std::size_t before = engineLogText().size();
+    const LogCapture log;
     present();
-    EXPECT_EQ(tracedSubdivisions(engineLogText().substr(before)),
-              (std::vector<int>{12, 8, 64, 4, maxOutlinePoints}));
+    EXPECT_EQ(tracedSubdivisions(log.str()), (std::vector<int>{12, 8, 64, 4, maxOutlinePoints}));
 }
 
 TEST_F(Primitives, ArcsRunCounterClockwiseToTheirDirection) {

@@ -154,9 +154,12 @@ TEST_F(Walk, TraceLinesAreWrittenOnlyWhileTraceIsOn) {
          "B vis on, array 'R';", "Z vis edit, array 'G';", "root + link Z;"});
     traceOn = true;
     printForm = false;
-    const std::size_t before = engineLogText().size();
-    present();
-    const std::string log = engineLogText().substr(before);
+    std::string log;
+    {
+        const LogCapture capture;
+        present();
+        log = capture.str();
+    }
     EXPECT_EQ(occurrences(log, "\n=========== Presentation Phase ============\n"), 1);
     EXPECT_EQ(occurrences(log, "Canvas opened, size: 400j300, background 200 200 255 \n"), 1);
     EXPECT_EQ(occurrences(log, "\n--- GSW Parameters ---\nname\tA\n"), 1);
@@ -164,9 +167,9 @@ TEST_F(Walk, TraceLinesAreWrittenOnlyWhileTraceIsOn) {
     EXPECT_EQ(occurrences(log, "Canvas showing array 255 0 0  \n"), 1);
     EXPECT_EQ(occurrences(log, "Interrupted on vis\n"), 1);
     traceOn = false;
-    const std::size_t quiet = engineLogText().size();
+    const LogCapture quiet;
     present();
-    EXPECT_EQ(engineLogText().size(), quiet);
+    EXPECT_EQ(quiet.str(), "");
 }
 
 std::vector<std::string> chainOf(int length) {
@@ -194,10 +197,10 @@ TEST_F(Walk, DeepOrWidelySharedPicturesStopAtTheWalkLimits) {
         run({"root window 0j0 400j300, colour black, link S0, array 'R';"});
         for (const std::string& statement : picture)
             run({statement});
-        const int stops = occurrences(engineLogText(), "Picture walk stopped");
+        const LogCapture log;
         present();
         EXPECT_EQ(count(red), W * H) << "the root's own primitives follow its links";
-        EXPECT_EQ(occurrences(engineLogText(), "Picture walk stopped"), stops + 1);
+        EXPECT_EQ(occurrences(log.str(), "Picture walk stopped"), 1);
     }
 }
 
