@@ -28,20 +28,21 @@ void forGridLines(int64_t origin, int64_t from, int64_t to, int64_t step, int64_
         draw(static_cast<int32_t>(u));
 }
 
+// Whole pixels per grid division; not positive when the divisions do not fit.
+int64_t gridStep(int32_t from, int32_t to, int32_t divisions) {
+    return divisions != 0 ? std::llabs(int64_t{to} - from) / divisions : 0;
+}
+
 // nx columns and ny rows of whole pixels over the window, one line through the origin.
 void drawGrid(Canvas& canvas, const PresentState& s, VX divisions) {
     const VRect w = s.window;
     const VX extent = canvas.clientSize();
-    if (divisions.x != 0)
-        forGridLines(s.pos.x, w.x1, w.x2, std::llabs(int64_t{w.x2} - w.x1) / divisions.x, extent.x,
-                     [&](int32_t u) {
-                         canvas.drawLine(VX{u, w.y1}, VX{u, w.y2});
-                     });
-    if (divisions.y != 0)
-        forGridLines(s.pos.y, w.y1, w.y2, std::llabs(int64_t{w.y2} - w.y1) / divisions.y, extent.y,
-                     [&](int32_t v) {
-                         canvas.drawLine(VX{w.x1, v}, VX{w.x2, v});
-                     });
+    forGridLines(s.pos.x, w.x1, w.x2, gridStep(w.x1, w.x2, divisions.x), extent.x, [&](int32_t u) {
+        canvas.drawLine(VX{u, w.y1}, VX{u, w.y2});
+    });
+    forGridLines(s.pos.y, w.y1, w.y2, gridStep(w.y1, w.y2, divisions.y), extent.y, [&](int32_t v) {
+        canvas.drawLine(VX{w.x1, v}, VX{w.x2, v});
+    });
 }
 
 // The lower left corner of line i of a text whose first line's upper left corner is top.
@@ -66,16 +67,14 @@ class ArrayGrid {
 public:
     ArrayGrid(const VRect& window, VX dim)
         : window(window), dim(dim), cellWidth(step(window.x1, window.x2, dim.x)),
-          cellHeight(step(window.y1, window.y2, dim.y)), cellSize{int64_t{pixelOf(cellWidth)} + 1,
-                                                                  int64_t{pixelOf(cellHeight)} +
-                                                                      1} {}
+          cellHeight(step(window.y1, window.y2, dim.y)), wide(pixelOf(cellWidth) + int64_t{1}),
+          high(pixelOf(cellHeight) + int64_t{1}) {}
 
     bool empty() const { return dim.x == 0 || dim.y == 0; }
     VRect cell(const COLmark& mark) const {
         const int64_t x = window.x1 + int64_t{pixelOf(mark.x * cellWidth)};
         const int64_t y = window.y1 + int64_t{pixelOf(mark.y * cellHeight)};
-        return VRect{clampPixel(x), clampPixel(y), clampPixel(x + cellSize[0]),
-                     clampPixel(y + cellSize[1])};
+        return VRect{clampPixel(x), clampPixel(y), clampPixel(x + wide), clampPixel(y + high)};
     }
 
 private:
@@ -87,7 +86,8 @@ private:
     VX dim;
     double cellWidth;
     double cellHeight;
-    int64_t cellSize[2];
+    int64_t wide; // pixels of a cell, one more than its step
+    int64_t high;
 };
 
 // A figure's vertices on the canvas; drawn as points with a marker or when it has one vertex.
