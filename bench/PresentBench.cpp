@@ -1,7 +1,14 @@
+#include "engine/language/SubDec.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/model/SubContext.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/Walk.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -87,5 +94,78 @@ void canvasGeneration(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * board * board);
 }
 BENCHMARK(canvasGeneration);
+
+// A picture space with a root and a 622 × 505 off-screen canvas, built from statements.
+std::unique_ptr<PictureSpace> pictureOf(const std::vector<std::string>& statements) {
+    needGuiApplication();
+    canvasYUp = true;
+    auto space = std::make_unique<PictureSpace>();
+    space->root = space->newSubPic("root");
+    space->setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
+    SubContext target(space.get(), &space->results);
+    SubDec decoder(target);
+    for (const std::string& statement : statements)
+        decoder.read(statement.c_str());
+    if (!decoder.ok())
+        std::abort();
+    return space;
+}
+
+void presentEachIteration(benchmark::State& state, PictureSpace& space) {
+    for (auto _ : state)
+        presentationPhase(space, false);
+}
+
+// The board of the floor benchmark as an array statement, row 0 first.
+std::string boardStatement() {
+    std::string statement = "board array";
+    for (int row = 0; row < board; ++row) {
+        statement += " '";
+        for (int column = 0; column < board; ++column)
+            statement += alive(column, row) ? 'N' : 'W';
+        statement += "'";
+    }
+    return statement + ";";
+}
+
+// A Life-like picture: the board's window holds exactly the floor's cells.
+void present_life(benchmark::State& state) {
+    const auto space = pictureOf({
+        "root window 0j0 622j505, colour 200 200 255, link board info buttons;",
+        "board window 10j10 610j490;",
+        boardStatement(),
+        "info colour black, font 'DejaVu Sans' 16, text 10j505 'Generation 42';",
+        "buttons colour black, font 'DejaVu Sans' 16, state Step, "
+        "menu 300j505 'Run10' 'Run30' 'Step' 'Clear';",
+    });
+    presentEachIteration(state, *space);
+    state.SetItemsProcessed(state.iterations() * board * board);
+}
+BENCHMARK(present_life);
+
+// Subpicture i of the mixed picture: fifteen primitives of every drawn kind.
+std::string mixedSubpicture(int i) {
+    const std::string name = "S" + std::to_string(i);
+    const std::string at = std::to_string(5 + i % 5 * 20) + "j" + std::to_string(5 + i / 5 * 24);
+    const char* styles[] = {"solid", "dot", "bold", "point", "cross"};
+    return name + " pos " + at + ", colour " + std::to_string(i * 12) + " 80 160, style " +
+           styles[i % 5] + ", render " + std::to_string(10 + i * 4) +
+           ", box 3j2 1j2 4j1, circle 4 2j2 0j-3, figure 0j0 5j0 5j5 0j0 / 1j1 6j3 2j7, " +
+           "prism 3j2 6, pyram 2j2 5 2, basket 2j3, text 0j8 'Item " + name + "', " +
+           "array 'RGB' 'CYW';";
+}
+
+// A few hundred mixed primitives in twenty subpictures.
+void present_mixed(benchmark::State& state) {
+    std::vector<std::string> statements = {"root window 0j0 100j100, colour white;"};
+    for (int i = 0; i < 20; ++i) {
+        statements.push_back("root + link S" + std::to_string(i) + ";");
+        statements.push_back(mixedSubpicture(i));
+    }
+    const auto space = pictureOf(statements);
+    presentEachIteration(state, *space);
+    state.SetItemsProcessed(state.iterations() * 20 * 15);
+}
+BENCHMARK(present_mixed);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/interaction/CanvasWindow.h"
 #include "engine/model/PictureSpace.h"
+#include "engine/presentation/Walk.h"
 #include "korvi/Tomeo.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ String KVIfc::ResponseQ() {
         space->pathPos = at->next;
         return ResponsePath::elementOf(at).value;
     }
-    space->runRequests();
+    if (space->runRequests())
+        presentationPhase(*space, false);
     return String();
 }
 
@@ -108,8 +110,16 @@ bool KVIfc::LoadPopup(const String& name) {
     return canvasDlg && canvasDlg->loadPopup(name);
 }
 
+void KVIfc::LoadImageA(const String& path) {
+    loadPixMap(space->pixmaps, path);
+}
+
 void KVIfc::ListSubpix() {
     space->listSubpictures();
+}
+
+void KVIfc::ListImages() {
+    space->listImages();
 }
 
 void KVIfc::Save(std::ostream& out) {

@@ -15,6 +15,7 @@ void traceQueue(const char* heading, const ValueSet<String>& queue) {
 } // namespace
 
 PictureSpace::~PictureSpace() {
+    canvas.reset();
     if (traceOn)
         engineLog() << "Picture Space will be destroyed\n";
 }
@@ -68,6 +69,13 @@ void PictureSpace::listSubpictures() {
     restartResults();
     for (ListData* element : subpics)
         results.Add(asSubPic(element)->name());
+    finishResults(true);
+}
+
+void PictureSpace::listImages() {
+    restartResults();
+    for (const NPixMap& map : pixmaps)
+        results.Add(map.name());
     finishResults(true);
 }
 

@@ -23,6 +23,9 @@ public:
     int keyNumber() const override { return N; }
     String valueText() const override { return textOf(value); }
     SubItem* clone() const override { return new Par(*this); }
+    // Sets the walk state for what follows in the subpicture; true skips the rest of it.
+    // The presentation defines it for each parameter kind.
+    bool present(PresentState& state) override;
     SubItem& assign(const SubItem& other) override {
         if (const auto* same = dynamic_cast<const Par*>(&other))
             value = same->value;
@@ -51,6 +54,37 @@ using StylePar = Par<GStyle, keyStyle>;
 using RenderPar = Par<Patt, keyRender>;
 using WindowPar = Par<VPair, keyWindow>;
 using StatePar = Par<String, keyState>;
+
+template <>
+bool NamePar::present(PresentState& state);
+template <>
+bool VisPar::present(PresentState& state);
+template <>
+bool DetPar::present(PresentState& state);
+template <>
+bool DragPar::present(PresentState& state);
+template <>
+bool PosPar::present(PresentState& state);
+template <>
+bool OrientPar::present(PresentState& state);
+template <>
+bool ScalePar::present(PresentState& state);
+template <>
+bool SkewPar::present(PresentState& state);
+template <>
+bool PerspPar::present(PresentState& state);
+template <>
+bool FontPar::present(PresentState& state);
+template <>
+bool ColourPar::present(PresentState& state);
+template <>
+bool StylePar::present(PresentState& state);
+template <>
+bool RenderPar::present(PresentState& state);
+template <>
+bool WindowPar::present(PresentState& state);
+template <>
+bool StatePar::present(PresentState& state);
 
 // A new parameter of number n with its default value, owned by the caller; nullItem (not
 // owned) when n has no parameter class.

@@ -94,3 +94,12 @@ bool PictureSpace::acyclicTest() {
         root->removeItems(keyLink);
     return passed;
 }
+
+void PictureSpace::setCanvas(std::unique_ptr<Canvas> c) {
+    canvas.reset();
+    canvas = std::move(c);
+}
+
+const NPixMap* PictureSpace::findPixMap(const String& name) const {
+    return pixMapNamed(pixmaps, name);
+}

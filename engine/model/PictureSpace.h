@@ -2,11 +2,15 @@
 
 #include "core/List.h"
 #include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/model/PixMap.h"
 #include "engine/model/ResQ.h"
 #include "engine/model/ResponsePath.h"
 #include "engine/model/SubPic.h"
+#include "engine/presentation/Canvas.h"
 
 #include <iosfwd>
+#include <memory>
 
 // The engine object: the subpictures, newest first, which it owns; the root the picture is
 // walked from, which is one of them; the request, result and response queues.
@@ -48,6 +52,8 @@ public:
     bool query(const String& statement);
     // The names of all subpictures, newest first, as the results.
     void listSubpictures();
+    // The names of all pixel maps, newest first, as the results.
+    void listImages();
     // The next result, or the empty text when none is left.
     String nextResult();
     // The lines of the named subpicture's menu primitive; empty when it has none.
@@ -58,6 +64,26 @@ public:
     // The next path element and result to hand out; null past the end.
     List::Node* pathPos = nullptr;
     List::Node* resultPos = nullptr;
+
+    // --- Presentation: what the walks of the picture read and set ---
+    // Destroys the current canvas, then keeps c.
+    void setCanvas(std::unique_ptr<Canvas> c);
+    // The newest pixel map of that exact name; null when there is none.
+    const NPixMap* findPixMap(const String& name) const;
+
+    // The drawing surface of the open canvas dialog; null without one.
+    std::unique_ptr<Canvas> canvas;
+    // Width and height of the canvas area, measured by each first window of a walk.
+    VX canvasSize;
+    // Pixels per picture unit along x and y that the first window set.
+    VXF canvasScale;
+    // The presentation runs inside a paint message.
+    bool paintFlag = false;
+    // The walk tests pick instead of drawing.
+    bool correlating = false;
+    VX pick;
+    // Loaded pixel maps, newest first.
+    ValueSet<NPixMap> pixmaps;
 
 private:
     // Empties the results for an operation that fills them.

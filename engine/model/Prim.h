@@ -35,9 +35,17 @@ public:
     int keyNumber() const override { return N; }
     String valueText() const override { return textOf(value); }
     SubItem* clone() const override { return new Prim(*this); }
+    // Presentation: draws the primitive. Correlation: tests the pick against the same
+    // geometry. The presentation defines it per kind; the base-only templates do nothing.
+    bool present(PresentState& state) override;
 
     T value{};
 };
+
+template <typename T, int N>
+bool Prim<T, N>::present(PresentState& state) {
+    return SubItem::present(state);
+}
 
 // A link's value text is its target's name; the link does not own its target.
 template <>
@@ -54,6 +62,22 @@ using Box = Prim<VXXF, keyBox>;
 using Figure = Prim<ValueSet<VXXF>, keyFigure>;
 using Key = Prim<String, keyKey>;
 
+// A link walks its target with the state it is given.
+template <>
+bool Link::present(PresentState& state);
+template <>
+bool Poster::present(PresentState& state);
+template <>
+bool Locate::present(PresentState& state);
+template <>
+bool Circle::present(PresentState& state);
+template <>
+bool Box::present(PresentState& state);
+template <>
+bool Figure::present(PresentState& state);
+template <>
+bool Key::present(PresentState& state);
+
 // Lines of text (the value) placed at anchor.
 class Text : public Prim<ValueSet<String>, keyText> {
 public:
@@ -63,6 +87,8 @@ public:
 
     String valueText() const override;
     SubItem* clone() const override { return new Text(*this); }
+    // Also the menu's: a menu shows the line of the current state on white.
+    bool present(PresentState& state) override;
 
     VXXF anchor;
 };
@@ -87,6 +113,7 @@ public:
 
     String valueText() const override;
     SubItem* clone() const override { return new Image(*this); }
+    bool present(PresentState& state) override;
 
     VXXF anchor;
 };
@@ -100,6 +127,7 @@ public:
 
     String valueText() const override;
     SubItem* clone() const override { return new Array(*this); }
+    bool present(PresentState& state) override;
 
     VX dim;
 };

@@ -3,6 +3,8 @@
 #include "core/Vertex.h"
 #include "engine/model/Prim.h"
 
+#include <cstdint>
+
 // A solid drawn as cross-sections along the depth axis. Its value holds the radius r
 // (size.x), the half height h (size.y), the corners of each section (a) and the number of
 // sections between the two end sections (b).
@@ -10,16 +12,18 @@ class Prim3D : public Prim<V3D, keyPrism> {
 public:
     using Prim::Prim;
 
+    // The stack of sections, shared by the three solids.
+    bool present(PresentState& state) override;
     // The scale and depth (s, z) of cross-section i, for i from 0 to b + 1.
-    virtual VXF section(int i) const = 0;
+    virtual VXF section(int64_t i) const = 0;
 
 protected:
-    // The number of steps between the end sections, b + 1.
-    int steps() const { return value.b + 1; }
+    // The number of steps between the end sections, b + 1 (b may be the largest int).
+    int64_t steps() const { return int64_t{value.b} + 1; }
     // span divided into the steps; no steps (b = -1) gives 0 rather than a division by zero.
     double perStep(double span) const { return steps() > 0 ? span / steps() : 0; }
     // Depth of section i, rising evenly from -h to +h.
-    double depth(int i) const { return i * perStep(2 * value.size.y) - value.size.y; }
+    double depth(int64_t i) const { return i * perStep(2 * value.size.y) - value.size.y; }
 };
 
 // Equal sections from depth -h to +h.
@@ -30,7 +34,7 @@ public:
     ~Prism() override { traceDestroyed(); }
 
     SubItem* clone() const override { return new Prism(*this); }
-    VXF section(int i) const override;
+    VXF section(int64_t i) const override;
 };
 
 // Sections shrinking to a point at +h.
@@ -43,7 +47,7 @@ public:
     String keyword() const override { return keywordOf(keyPyram); }
     int keyNumber() const override { return keyPyram; }
     SubItem* clone() const override { return new Pyram(*this); }
-    VXF section(int i) const override;
+    VXF section(int64_t i) const override;
 };
 
 // An ellipsoid of radii r and h whose end sections are points.
@@ -56,5 +60,5 @@ public:
     String keyword() const override { return keywordOf(keyBasket); }
     int keyNumber() const override { return keyBasket; }
     SubItem* clone() const override { return new Basket(*this); }
-    VXF section(int i) const override;
+    VXF section(int64_t i) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -17,12 +18,9 @@ bool canvasYUp = false;
 
 namespace {
 
-// Device coordinates are kept within this bound so that Qt's integer rectangles cannot
-// overflow; nothing that far away can be visible.
-constexpr int64_t coordinateLimit = 1 << 24;
-
 int bounded(int64_t v) {
-    return static_cast<int>(std::clamp(v, -coordinateLimit, coordinateLimit));
+    constexpr int64_t limit = canvasCoordinateLimit;
+    return static_cast<int>(std::clamp(v, -limit, limit));
 }
 
 QRgb rgbOf(ColourValue c) {
@@ -121,6 +119,7 @@ struct Canvas::Impl {
     template <typename Draw>
     void copying(Draw draw);
     void writePixel(QPoint at, ColourValue colour);
+    void writeArea(const QRect& area, ColourValue colour);
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     void setTransparent();
@@ -204,7 +203,7 @@ void Canvas::Impl::setMode(QPainter::CompositionMode m) {
     painter.setCompositionMode(m);
 }
 
-// Fills, texts and bitmaps copy whatever raster operation pens and brushes use.
+// Texts and bitmaps copy whatever raster operation pens and brushes use.
 template <typename Draw>
 void Canvas::Impl::copying(Draw draw) {
     const QPainter::CompositionMode before = mode;
@@ -216,6 +215,27 @@ void Canvas::Impl::copying(Draw draw) {
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
     if (colour != colourNone && writable.contains(at))
         reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
+}
+
+namespace {
+
+// Four pixels per store: the compiler does not vectorise a fill of unknown length at -O2.
+void fillRow(QRgb* pixels, int count, QRgb value) {
+    const QRgb four[4] = {value, value, value, value};
+    for (; count >= 4; count -= 4, pixels += 4)
+        std::memcpy(pixels, four, sizeof four);
+    std::fill_n(pixels, count, value);
+}
+
+} // namespace
+
+void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
+    const QRect target = area & writable;
+    if (colour == colourNone || target.isEmpty())
+        return;
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        fillRow(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + target.left(), target.width(),
+                rgbOf(colour));
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -286,9 +306,7 @@ void Canvas::setClip(const VRect& r) {
 }
 
 void Canvas::fillRect(ColourValue colour, const VRect& r) {
-    const QRect area = (r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r);
-    if (colour != colourNone)
-        d->copying([&] { d->painter.fillRect(area, colourOf(colour)); });
+    d->writeArea((r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r), colour);
     d->setTransparent();
 }
 

@@ -17,6 +17,11 @@ class QWidget;
 // and Canvas turns it into the device's downward rows.
 extern bool canvasYUp;
 
+// Device coordinates are clamped to ±canvasCoordinateLimit so that the toolkit's integer
+// rectangles cannot overflow. Axis-parallel shapes keep their visible part under the clamp;
+// a slanted line or polygon reaching beyond it would be bent, so callers leave those out.
+constexpr int32_t canvasCoordinateLimit = 1 << 24;
+
 // A block of colours drawn pixel for pixel; row 0 is drawn lowest. Cells outside the block
 // raise std::out_of_range("Colour-matrix index error").
 class ColourMatrix {
@@ -73,7 +78,8 @@ public:
     // Removes any clip; clips to the rectangle unless it is empty (x1 = x2 or y1 = y2).
     void setClip(const VRect& r);
     // Copies the colour into the rectangle, or into the whole area when it is empty; colour
-    // none fills nothing. Leaves the text background transparent.
+    // none fills nothing. Leaves the text background transparent. Writes the pixels directly,
+    // each once: array cells are drawn with it.
     void fillRect(ColourValue colour, const VRect& r);
     // A colour of none changes nothing at all.
     void setPen(ColourValue colour, int8_t symbol);

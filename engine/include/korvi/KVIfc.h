@@ -49,8 +49,13 @@ public:
     void SetTitle(const String& title);
     // Loads the popup menu of the named subpicture; false without a dialog.
     bool LoadPopup(const String& name);
+    // Loads a bitmap file as the pixel map named after the file (without folder and
+    // extension); the engine log tells how the load went.
+    void LoadImageA(const String& path);
     // The names of all subpictures, newest first, into the result queue.
     void ListSubpix();
+    // The names of all loaded pixel maps, newest first, into the result queue.
+    void ListImages();
     // Every subpicture as statements that make it again.
     void Save(std::ostream& out);
     // Writes the text and a line end to the engine log.

@@ -1,0 +1,136 @@
+#include "engine/EngineLog.h"
+#include "engine/model/Prim.h"
+#include "engine/model/Solids.h"
+#include "engine/presentation/Canvas.h"
+#include "engine/presentation/Faces.h"
+#include "engine/presentation/PresentState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// A solid draws at most this many points over all its sections; taller stacks are drawn
+// through evenly spaced sections, always including both ends.
+constexpr int64_t maxSolidPoints = 1 << 16;
+
+// The front (z = −c) and back (z = +c) faces of a box of half sides (a, b, c).
+struct BoxFaces {
+    BoxFaces(const VXXF& v, const PresentState& s)
+        : front(Outline::rectangle(v.x, v.y), 1, -v.z, false, s),
+          back(Outline::rectangle(v.x, v.y), 1, v.z, false, s) {}
+
+    Face front;
+    Face back;
+};
+
+// A circle, or an arc from the positive x axis counter-clockwise to the direction of (x, y),
+// of radius |(x, y)| about the origin; its end rises to depth z.
+struct Arc {
+    Arc(const VXXF& v, const PresentState& s);
+    Face face(const PresentState& s) const;
+
+    VXXF v;
+    int subdivisions; // points of the whole circle
+    int64_t points;   // points of the arc, its end included
+    double radius;
+};
+
+// About one point per five pixels of circumference: a multiple of 4 from 4 up to the cap.
+int subdivisionsFor(double radiusPixels) {
+    const double m = std::trunc(1.25663706 * radiusPixels);
+    if (!(m < maxOutlinePoints))
+        return maxOutlinePoints;
+    const int whole = static_cast<int>(m);
+    return whole >= 1 ? 4 * (1 + (whole - 1) / 4) : 4;
+}
+
+// An angle below one subdivision gives one point more than the circle: a full circle.
+int64_t arcPointsFor(const VXXF& v, int subdivisions) {
+    if (v.y == 0 && v.x > 0)
+        return subdivisions;
+    int64_t d = pixelOf(std::atan2(v.y, v.x) * 0.15915494327375637 * subdivisions);
+    if (d <= 0)
+        d += subdivisions;
+    return d + 1;
+}
+
+Arc::Arc(const VXXF& v, const PresentState& s)
+    : v(v), subdivisions(subdivisionsFor(std::hypot(v.x * s.scale.x, v.y * s.scale.y))),
+      points(arcPointsFor(v, subdivisions)), radius(std::hypot(v.x, v.y)) {}
+
+Face Arc::face(const PresentState& s) const {
+    return Face(Outline::unitCircle(subdivisions, points), radius, v.z, true, s);
+}
+
+int cornersOf(const V3D& v) {
+    return std::clamp(v.a, 0, maxOutlinePoints);
+}
+
+// The sections of a solid from 0 to last, evenly thinned so that all of them together hold
+// at most maxSolidPoints points; both end sections always come.
+template <typename Each>
+void forEachSection(int64_t last, int corners, Each each) {
+    const int64_t faces = std::max<int64_t>(2, maxSolidPoints / std::max(corners, 1));
+    const int64_t stride = last < faces ? 1 : (last + faces - 2) / (faces - 1);
+    each(int64_t{0});
+    for (int64_t i = 0; i < last;) {
+        i = std::min(i + stride, last);
+        each(i);
+    }
+}
+
+} // namespace
+
+template <>
+bool Box::present(PresentState& state) {
+    Canvas* canvas = state.canvas();
+    if (state.correlating() || canvas == nullptr)
+        return false; // correlation tests the pick inside either of the same faces
+    if (traceOn)
+        engineLog() << "Canvas showing box: " << textOf(value) << std::endl;
+    const BoxFaces faces(value, state);
+    faces.front.draw(*canvas);
+    if (!state.showsDepth())
+        return false;
+    connectFaces(*canvas, faces.front, faces.back);
+    faces.back.draw(*canvas);
+    return false;
+}
+
+template <>
+bool Circle::present(PresentState& state) {
+    const Arc arc(value, state);
+    Canvas* canvas = state.canvas();
+    if (arc.radius == 0 || state.correlating() || canvas == nullptr)
+        return false; // correlation tests the pick near the same face
+    if (traceOn)
+        engineLog() << "Canvas showing circle " << textOf(VXF{value.x, value.y})
+                    << ", # subdiv=" << arc.subdivisions << std::endl;
+    arc.face(state).draw(*canvas);
+    return false;
+}
+
+// In the flat view a prism's sections all cover its base, which alone is drawn.
+bool Prim3D::present(PresentState& state) {
+    Canvas* canvas = state.canvas();
+    if (state.correlating() || canvas == nullptr)
+        return false; // correlation tests the pick inside each of the same sections
+    if (traceOn)
+        engineLog() << "Canvas showing " << keyword() << ": " << valueText() << std::endl;
+    const Outline outline = Outline::unitCircle(cornersOf(value), -1);
+    const bool stacked = state.showsDepth() || keyNumber() != keyPrism;
+    const int64_t last = stacked ? int64_t{value.b} + 1 : 0;
+    std::optional<Face> previous;
+    forEachSection(last, cornersOf(value), [&](int64_t i) {
+        const VXF sz = section(i);
+        Face face(outline, sz.x, sz.y, false, state);
+        if (previous)
+            connectFaces(*canvas, *previous, face);
+        face.draw(*canvas);
+        previous = std::move(face);
+    });
+    return false;
+}

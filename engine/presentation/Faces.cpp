@@ -1,0 +1,99 @@
+#include "engine/presentation/Faces.h"
+
+#include "engine/presentation/Canvas.h"
+#include "engine/presentation/PresentState.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double fullTurn = 6.2831853;
+
+bool reachable(VX p) {
+    return std::abs(p.x) <= canvasCoordinateLimit && std::abs(p.y) <= canvasCoordinateLimit;
+}
+
+void connect(Canvas& canvas, const std::vector<VX>& a, const std::vector<VX>& b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (reachable(a[i]) && reachable(b[i]))
+            canvas.drawLine(a[i], b[i]);
+}
+
+// Puts (c, s) at k and its mirror images at the points that share its sine or cosine.
+void placeMirrored(std::vector<VXF>& points, int k, double c, double s) {
+    const int n = static_cast<int>(points.size());
+    if (k > 0)
+        points[n - k] = VXF{c, -s};
+    if (n % 2 == 0) {
+        points[n / 2 - k] = VXF{-c, s};
+        points[n / 2 + k] = VXF{-c, -s};
+    }
+    points[k] = VXF{c, s};
+}
+
+} // namespace
+
+bool withinReach(std::span<const VX> points) {
+    for (const VX& p : points)
+        if (!reachable(p))
+            return false;
+    return true;
+}
+
+void StereoPoints::add(const VX3& t, const PresentState& s) {
+    left.push_back(s.project(t, -1));
+    if (s.stereo())
+        right.push_back(s.project(t, 1));
+}
+
+void drawPolygons(Canvas& canvas, const StereoPoints& points, bool closed) {
+    for (const std::vector<VX>* image : {&points.left, &points.right})
+        if (!image->empty() && withinReach(*image))
+            canvas.drawPolygon(*image, closed);
+}
+
+Outline Outline::rectangle(double a, double b) {
+    Outline o;
+    o.points = {VXF{-a, -b}, VXF{a, -b}, VXF{a, b}, VXF{-a, b}};
+    o.count = 4;
+    return o;
+}
+
+// Angles are added up step by step only to a quarter turn (half a turn for odd n); the
+// rest are mirrored. Points beyond the limit are not needed.
+Outline Outline::unitCircle(int n, int64_t limit) {
+    Outline o;
+    o.count = n;
+    o.points.resize(static_cast<std::size_t>(n));
+    const int64_t used = limit < 0 || limit > n ? n : limit;
+    const int last = n % 2 == 0 ? n / 4 : n / 2;
+    const double step = fullTurn / n;
+    double angle = 0;
+    for (int k = 0; k <= last && k < used; ++k, angle += step)
+        placeMirrored(o.points, k, std::cos(angle), std::sin(angle));
+    o.points.resize(static_cast<std::size_t>(used));
+    return o;
+}
+
+Face::Face(const Outline& outline, double s, double z, bool ramp, const PresentState& state)
+    : closed(outline.closed()) {
+    const std::size_t n = outline.points.size();
+    const VX3 centre = state.transform(VXXF{0, 0, z});
+    for (std::size_t i = 0; i < n; ++i) {
+        const VXF u = outline.points[i];
+        const double zi = ramp ? static_cast<double>(i) * (z / static_cast<double>(n)) : z;
+        points.add(s == 0 ? centre : state.transform(VXXF{s * u.x, s * u.y, zi}), state);
+    }
+}
+
+void Face::draw(Canvas& canvas) const {
+    canvas.outline(true);
+    drawPolygons(canvas, points, closed);
+    canvas.outline(false);
+}
+
+void connectFaces(Canvas& canvas, const Face& a, const Face& b) {
+    connect(canvas, a.points.left, b.points.left);
+    connect(canvas, a.points.right, b.points.right);
+}

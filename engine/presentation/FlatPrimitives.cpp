@@ -1,0 +1,231 @@
+#include "engine/EngineLog.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/model/Prim.h"
+#include "engine/presentation/Canvas.h"
+#include "engine/presentation/Faces.h"
+#include "engine/presentation/PresentState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+constexpr ColourValue white = rgb(255, 255, 255);
+
+// Grid lines at from + ((origin − from) rem step) + k·step below to. Lines off the canvas
+// (below 0 or beyond extent) are not drawn, which bounds the count by the canvas size.
+template <typename Draw>
+void forGridLines(int64_t origin, int64_t from, int64_t to, int64_t step, int64_t extent,
+                  Draw draw) {
+    if (step <= 0)
+        return;
+    int64_t u = (origin - from) % step + from;
+    if (u < 0)
+        u += (-u + step - 1) / step * step;
+    for (const int64_t end = std::min(to, extent + 1); u < end; u += step)
+        draw(static_cast<int32_t>(u));
+}
+
+// Whole pixels per grid division; not positive when the divisions do not fit.
+int64_t gridStep(int32_t from, int32_t to, int32_t divisions) {
+    return divisions != 0 ? std::llabs(int64_t{to} - from) / divisions : 0;
+}
+
+// nx columns and ny rows of whole pixels over the window, one line through the origin.
+void drawGrid(Canvas& canvas, const PresentState& s, VX divisions) {
+    const VRect w = s.window;
+    const VX extent = canvas.clientSize();
+    forGridLines(s.pos.x, w.x1, w.x2, gridStep(w.x1, w.x2, divisions.x), extent.x, [&](int32_t u) {
+        canvas.drawLine(VX{u, w.y1}, VX{u, w.y2});
+    });
+    forGridLines(s.pos.y, w.y1, w.y2, gridStep(w.y1, w.y2, divisions.y), extent.y, [&](int32_t v) {
+        canvas.drawLine(VX{w.x1, v}, VX{w.x2, v});
+    });
+}
+
+// The lower left corner of line i of a text whose first line's upper left corner is top.
+VX lineCorner(VX top, int32_t lineHeight, int64_t i) {
+    return VX{top.x, pixelOf(static_cast<double>(top.y - (i + 1) * lineHeight))};
+}
+
+String firstWord(const String& line) {
+    WordIter words(line.c_str(), ' ');
+    words.Next();
+    return words.Word();
+}
+
+// The upper left corner of an image whose lower left corner is at.
+VX imageCorner(VX at, VX size) {
+    return VX{at.x, pixelOf(static_cast<double>(int64_t{at.y} + size.y))};
+}
+
+// The array's cells over the window: columns × rows, each one pixel larger than its step so
+// that neighbours meet. Row 0 is the lowest.
+class ArrayGrid {
+public:
+    ArrayGrid(const VRect& window, VX dim)
+        : window(window), dim(dim), cellWidth(step(window.x1, window.x2, dim.x)),
+          cellHeight(step(window.y1, window.y2, dim.y)), wide(pixelOf(cellWidth) + int64_t{1}),
+          high(pixelOf(cellHeight) + int64_t{1}) {}
+
+    bool empty() const { return dim.x == 0 || dim.y == 0; }
+    VRect cell(const COLmark& mark) const {
+        const int64_t x = window.x1 + int64_t{pixelOf(mark.x * cellWidth)};
+        const int64_t y = window.y1 + int64_t{pixelOf(mark.y * cellHeight)};
+        return VRect{clampPixel(x), clampPixel(y), clampPixel(x + wide), clampPixel(y + high)};
+    }
+
+private:
+    static double step(int32_t from, int32_t to, int32_t cells) {
+        return cells != 0 ? std::abs(static_cast<double>(int64_t{to} - from)) / cells : 0;
+    }
+
+    VRect window;
+    VX dim;
+    double cellWidth;
+    double cellHeight;
+    int64_t wide; // pixels of a cell, one more than its step
+    int64_t high;
+};
+
+// A figure's vertices on the canvas; drawn as points with a marker or when it has one vertex.
+struct FigureShape {
+    FigureShape(const ValueSet<VXXF>& vertices, const PresentState& s) {
+        for (const VXXF& v : vertices)
+            points.add(s.transform(v), s);
+        pointMode = s.marker != nullptr || points.left.size() == 1;
+    }
+    bool closed() const {
+        return points.left.front().x == points.left.back().x &&
+               points.left.front().y == points.left.back().y;
+    }
+
+    StereoPoints points;
+    bool pointMode;
+};
+
+void drawPoint(Canvas& canvas, VX p, const PresentState& s) {
+    if (s.marker != nullptr) {
+        const int32_t b = s.marker->width() / 2;
+        canvas.drawMatrix(VX{p.x - b, p.y + b}, *s.marker);
+        return;
+    }
+    canvas.drawPixel(p);
+    if (s.style.symbol == 'B')
+        canvas.drawPixel(VX{p.x + 1, p.y + 1});
+}
+
+void traceFigure(const StereoPoints& points) {
+    std::ostream& log = engineLog();
+    log << "Canvas showing figure\n";
+    for (const VX& p : points.left)
+        log << "\tpoint " << textOf(p) << std::endl;
+}
+
+} // namespace
+
+// Correlation: every positional pick answers with its point in picture units.
+template <>
+bool Locate::present(PresentState& state) {
+    if (state.correlating() || value.x < 0)
+        return false;
+    if (traceOn)
+        engineLog() << "Canvas showing locator: " << textOf(state.window) << " grid "
+                    << textOf(value) << std::endl;
+    Canvas* canvas = state.canvas();
+    if (canvas == nullptr)
+        return false;
+    canvas->outline(true);
+    canvas->drawRect(state.window);
+    canvas->outline(false);
+    drawGrid(*canvas, state, value);
+    return false;
+}
+
+bool Text::present(PresentState& state) {
+    if (state.correlating())
+        return false; // correlation tests the pick in each line's box from lineCorner
+    const VX top = state.toCanvas(anchor);
+    if (traceOn)
+        engineLog() << "Canvas showing text " << value.AsText() << " at " << textOf(top)
+                    << std::endl;
+    Canvas* canvas = state.canvas();
+    if (canvas == nullptr)
+        return false;
+    const int32_t lineHeight = canvas->textExtent("XYZ").y;
+    const bool menu = keyNumber() == keyMenu;
+    int64_t i = 0;
+    for (const String& line : value) {
+        const bool current = menu && firstWord(line) == state.state;
+        canvas->setTextColours(colourNone, current ? white : colourNone);
+        canvas->drawText(lineCorner(top, lineHeight, i++), line);
+    }
+    canvas->setTextColours(colourNone, colourNone);
+    return false;
+}
+
+// The newest pixel map of the image's name.
+bool Image::present(PresentState& state) {
+    const NPixMap* map = state.space().findPixMap(value);
+    if (map == nullptr || map->error() != 0 || state.correlating())
+        return false; // correlation tests the pick in the box from the same corner and size
+    const VX at = state.toCanvas(anchor);
+    if (traceOn)
+        engineLog() << "Canvas showing image '" << value << "' at " << textOf(at) << " with error 0"
+                    << std::endl;
+    if (Canvas* canvas = state.canvas())
+        map->draw(*canvas, imageCorner(at, map->size()));
+    return false;
+}
+
+bool Array::present(PresentState& state) {
+    if (state.correlating())
+        return false; // correlation finds the cell under the pick on the same grid
+    if (traceOn)
+        engineLog() << "Canvas showing array " << value.AsText() << std::endl;
+    const ArrayGrid grid(state.window, dim);
+    Canvas* canvas = state.canvas();
+    if (canvas == nullptr || grid.empty())
+        return false;
+    for (const COLmark& mark : value)
+        if (mark.colour != colourNone)
+            canvas->fillRect(mark.colour, grid.cell(mark));
+    return false;
+}
+
+// Stereo draws every point and line twice, once for each eye.
+template <>
+bool Figure::present(PresentState& state) {
+    Canvas* canvas = state.canvas();
+    if (value.First() == nullptr || state.correlating() || canvas == nullptr)
+        return false; // correlation tests the pick near the same points or segments
+    const FigureShape shape(value, state);
+    if (traceOn)
+        traceFigure(shape.points);
+    if (!shape.pointMode) {
+        drawPolygons(*canvas, shape.points, shape.closed());
+        return false;
+    }
+    for (const std::vector<VX>* image : {&shape.points.left, &shape.points.right})
+        for (const VX& p : *image)
+            drawPoint(*canvas, p, state);
+    return false;
+}
+
+// Correlation: a typed key that is one of the key's characters.
+template <>
+bool Key::present(PresentState& state) {
+    if (!state.correlating() && traceOn)
+        engineLog() << "Canvas showing key '" << value << "'\n";
+    return false;
+}
+
+// Correlation: the posted event of the poster's number.
+template <>
+bool Poster::present(PresentState& state) {
+    if (!state.correlating() && traceOn)
+        engineLog() << "Canvas showing poster '" << valueText() << "'\n";
+    return false;
+}

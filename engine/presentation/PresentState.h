@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/model/Colour.h"
+#include "engine/model/ItemValues.h"
+#include "engine/presentation/Trfn.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Canvas;
+class ColourMatrix;
+class PictureSpace;
+
+// 2^30: a perspective distance that means no perspective, and the upper corner of the window
+// before any window has been met.
+constexpr double noPerspective = 1073741824.0;
+constexpr int32_t farPixel = 1 << 30;
+
+// A canvas coordinate of a picture value: cut toward zero and clamped to ±farPixel, so that
+// sums and differences of two stay within 32 bits; an undefined value gives 0.
+int32_t pixelOf(double v);
+// The same for a sum or difference of pixels.
+int32_t clampPixel(int64_t v);
+
+// What every copy of one walk's start state shares: how many more subpictures the walk may
+// enter, so that a picture whose links fan out and join again cannot walk for ever.
+struct WalkBudget {
+    int64_t entriesLeft;
+    bool reported = false;
+};
+
+// The state carried down a walk of the picture space: each subpicture's parameters change
+// its own copy, which its links and primitives then use. Geometry maps picture units to
+// canvas pixels (origin lower left, y upward); the engine gives the canvas, the pick and
+// the mode of the walk.
+class PresentState {
+public:
+    // The start state of a walk over space.
+    explicit PresentState(PictureSpace& space);
+
+    // A picture point to a canvas point with depth: skew, scale, rotation, then pos.
+    VX3 transform(const VXXF& p) const;
+    // Perspective and stereo: eye −1 and +1 are the left and right images, 0 the plain one.
+    VX project(const VX3& p, int eye) const;
+    VX toCanvas(const VXXF& p) const { return project(transform(p), 0); }
+    // A canvas point back to picture units; perspective is not undone.
+    VXF toPicture(const VX3& d) const;
+    // True outside correlation and for keyboard and posted picks; else whether the pick lies
+    // strictly inside the window.
+    bool pickInWindow() const;
+
+    PictureSpace& space() const { return *engine; }
+    // The engine's drawing surface; null without one.
+    Canvas* canvas() const;
+    bool correlating() const;
+    // A left and a right image are drawn.
+    bool stereo() const { return persp.x != 0; }
+    // A spatial rotation or a perspective shows the depth of boxes and solids.
+    bool showsDepth() const;
+    // No window has been met yet on the way down to this subpicture.
+    bool beforeFirstWindow() const { return window.x2 == farPixel && window.y2 == farPixel; }
+    // Adds to the skew values and recomputes their sines and cosines.
+    void addSkew(const VPair& p);
+    // Counts one subpicture entered; false when the walk's budget or depth is spent.
+    bool enter();
+
+    // The 7 × 7 marker of the current style; null when the style draws no marker.
+    std::shared_ptr<const ColourMatrix> marker;
+    String name = "GSW";
+    SDrag drag;
+    VX3 pos;
+    VXXF scale{1, 1, 1};
+    Trfn orient;
+    std::array<double, 4> skew{};
+    std::array<double, 4> skewSin{};
+    std::array<double, 4> skewCos{1, 1, 1, 1};
+    VXXF persp{0, 0, noPerspective};
+    VRect window{-farPixel, -farPixel, farPixel, farPixel};
+    ColourValue colour = rgb(255, 255, 255);
+    GStyle style;
+    Patt render;
+    SFont font;
+    String state = "on";
+    // Links followed from the start of the walk.
+    int depth = 0;
+
+private:
+    bool skewed() const;
+
+    PictureSpace* engine;
+    std::shared_ptr<WalkBudget> budget;
+};
