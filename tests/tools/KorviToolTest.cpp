@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,12 +80,64 @@ TEST_F(KorviTool, UsageErrorsAndUnreadableScripts) {
         {{"missing.kvm"}, "korvi: cannot read script 'missing.kvm'\n"},
         {{"--frobnicate"}, "korvi: unknown option --frobnicate\n"},
         {{"-e"}, "korvi: -e needs an argument\n"},
+        {{"--size", "0x5"}, "korvi: --size takes a size from 1x1 to 16384x16384\n"},
+        {{"--size", "big"}, "korvi: --size takes two integers written as AxB, not 'big'\n"},
+        {{"--pixel", "1;2"}, "korvi: --pixel takes two integers written as A,B, not '1;2'\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = korvi(c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message);
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// The window example: 0j0 50j50 on 400 × 300 pixels puts picture (25, 25) on canvas
+// (200, 150); a box of half size 1 there spans 8 pixels each side in x and 6 in y.
+TEST_F(KorviTool, PixelsFollowTheWindowMapping) {
+    const ProgramRun run =
+        korvi({"--size", "400x300", "-e", "root window 0j0 50j50, colour white, link P;", "-e",
+               "P colour black, pos 25j25, box 1;", "--pixel", "200,150", "--pixel", "200,156",
+               "--pixel", "192,150", "--pixel", "0,0", "--pixel", "399,299"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n200,150 255 255 255\n200,156 0 0 0\n"
+                       "192,150 0 0 0\n0,0 255 255 255\n399,299 255 255 255\n");
+}
+
+// A bitmap's lower left corner lies at the image's anchor, its bottom row lowest.
+TEST_F(KorviTool, LoadedImagesAreListedAndDrawn) {
+    const ProgramRun run =
+        korvi({"--size", "400x300", "--image", KORVI_TESTDATA "/ok_rgb24_8x4.bmp", "-e",
+               "root image 'ok_rgb24_8x4';", "--images", "--pixel", "200,150", "--pixel", "207,153",
+               "--pixel", "208,153"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# images\nok_rgb24_8x4\n200,150 74 37 0\n"
+                       "207,153 116 79 42\n208,153 200 200 255\n");
+}
+
+TEST_F(KorviTool, RenderWritesAPngOfTheCanvasSize) {
+    const ProgramRun run =
+        korvi({"--size", "120x80", "-e", "root colour red;", "--render", "out.png"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# render out.png 120x80\n");
+    const QImage image(dir.filePath("out.png"));
+    EXPECT_EQ(image.size(), QSize(120, 80));
+    EXPECT_EQ(image.pixelColor(60, 40), QColor(255, 0, 0));
+}
+
+TEST_F(KorviTool, FailedActionsFailTheExit) {
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--pixel", "622,0"}, "korvi: pixel 622,0 lies outside the 622x505 canvas\n"},
+        {{"--render", "no/such/folder/out.png"}, "korvi: cannot write 'no/such/folder/out.png'\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = korvi(c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 const char* const usageText =
@@ -8,12 +9,19 @@ const char* const usageText =
     "  SCRIPT          a file of statements, one request per line; a first line beginning\n"
     "                  \"Korvi script file\" is skipped; \"-\" reads standard input\n"
     "  -e STATEMENT    one more request (repeatable; kept in order with the SCRIPTs)\n"
+    "  --image FILE    before the run: LoadImageA the bitmap file (repeatable)\n"
+    "  --size WxH      the off-screen canvas everything is presented on (default 622x505)\n"
     "  --query STMT    after the run: Query the statement (repeatable)\n"
     "  --list          after the run: ListSubpix\n"
     "  --images        after the run: ListImages\n"
-    "  --save          after the run: write the save form (KVIfc::Save) to standard output\n";
+    "  --save          after the run: write the save form (KVIfc::Save) to standard output\n"
+    "  --render FILE   after the run: present the picture and write it as a PNG file\n"
+    "  --pixel X,Y     after the run: print \"X,Y R G B\", the colour at canvas point X,Y\n"
+    "                  (y upward; presents first when nothing was rendered yet; repeatable)\n";
 
 namespace {
+
+constexpr int largestSide = 16384;
 
 struct OptionRule {
     const char* name;
@@ -25,8 +33,25 @@ void addStatement(CommandLine& line, const std::string&, const std::string& stat
     line.requests.push_back({false, statement});
 }
 
+void addImage(CommandLine& line, const std::string&, const std::string& file) {
+    line.images.push_back(file);
+}
+
+void setSize(CommandLine& line, const std::string& option, const std::string& size) {
+    const auto [width, height] = integerPair(option, size, 'x');
+    if (width < 1 || height < 1 || width > largestSide || height > largestSide)
+        throw UsageError(option + " takes a size from 1x1 to 16384x16384");
+    line.width = width;
+    line.height = height;
+}
+
 void addAction(CommandLine& line, const std::string& option, const std::string& argument) {
     line.actions.push_back({option, argument});
+}
+
+void addPixel(CommandLine& line, const std::string& option, const std::string& point) {
+    integerPair(option, point, ',');
+    addAction(line, option, point);
 }
 
 void askForHelp(CommandLine& line, const std::string&, const std::string&) {
@@ -34,9 +59,10 @@ void askForHelp(CommandLine& line, const std::string&, const std::string&) {
 }
 
 const OptionRule rules[] = {
-    {"-e", true, addStatement},     {"--query", true, addAction}, {"--list", false, addAction},
-    {"--images", false, addAction}, {"--save", false, addAction}, {"--help", false, askForHelp},
-    {"-h", false, askForHelp},
+    {"-e", true, addStatement},    {"--image", true, addImage},   {"--size", true, setSize},
+    {"--query", true, addAction},  {"--list", false, addAction},  {"--images", false, addAction},
+    {"--save", false, addAction},  {"--render", true, addAction}, {"--pixel", true, addPixel},
+    {"--help", false, askForHelp}, {"-h", false, askForHelp},
 };
 
 const OptionRule* ruleFor(const std::string& arg) {
@@ -49,7 +75,26 @@ bool looksLikeOption(const std::string& arg) {
     return arg.size() > 1 && arg[0] == '-';
 }
 
+// The whole text as one integer, or false.
+bool readInteger(const char* begin, const char* end, int& value) {
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end && begin != end;
+}
+
 } // namespace
+
+std::pair<int, int> integerPair(const std::string& option, const std::string& text, char sep) {
+    const size_t at = text.find(sep);
+    int first = 0;
+    int second = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (at == std::string::npos || !readInteger(begin, begin + at, first) ||
+        !readInteger(begin + at + 1, end, second))
+        throw UsageError(option + " takes two integers written as A" + sep + "B, not '" + text +
+                         "'");
+    return {first, second};
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;

@@ -18,7 +18,12 @@ struct CommandLine {
     };
 
     std::vector<Request> requests;
+    // Bitmap files loaded as pixel maps before the run.
+    std::vector<std::string> images;
     std::vector<Action> actions;
+    // The off-screen canvas everything is presented on.
+    int width = 622;
+    int height = 505;
     bool help = false;
 };
 
@@ -26,8 +31,11 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments after the program name; throws UsageError for an unknown option or a
-// missing argument.
+// Reads the arguments after the program name; throws UsageError for an unknown option, a
+// missing argument or a malformed one.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// Reads "XsepY" as two integers; throws UsageError naming the option otherwise.
+std::pair<int, int> integerPair(const std::string& option, const std::string& text, char sep);
 
 extern const char* const usageText;

@@ -1,7 +1,15 @@
 #include "Runner.h"
 
+#include "engine/model/PictureSpace.h"
+#include "engine/presentation/Canvas.h"
+#include "engine/presentation/Walk.h"
+
 #include <fstream>
 #include <iostream>
+#include <memory>
+
+#include <QColor>
+#include <QImage>
 
 namespace {
 
@@ -16,6 +24,11 @@ void readLines(std::istream& in, std::vector<std::string>& requests) {
 }
 
 } // namespace
+
+const Runner::ActionRule Runner::actionRules[] = {
+    {"--query", query}, {"--list", list},     {"--images", images},
+    {"--save", save},   {"--render", render}, {"--pixel", pixel},
+};
 
 int Runner::run(const std::vector<std::string>& args) {
     CommandLine line;
@@ -32,7 +45,9 @@ int Runner::run(const std::vector<std::string>& args) {
     std::vector<std::string> requests;
     if (!collectRequests(line, requests))
         return 2;
+    prepareEngine(line);
     runRequests(requests);
+    bool allSucceeded = korvi.RunOK();
     for (const CommandLine::Action& action : line.actions)
         allSucceeded = perform(action) && allSucceeded;
     return allSucceeded ? 0 : 1;
@@ -62,14 +77,19 @@ bool Runner::readScript(const std::string& path, std::vector<std::string>& reque
     return true;
 }
 
+void Runner::prepareEngine(const CommandLine& line) {
+    engineOf(korvi).setCanvas(std::make_unique<Canvas>(line.width, line.height));
+    for (const std::string& image : line.images)
+        korvi.LoadImageA(image.c_str());
+}
+
 void Runner::runRequests(const std::vector<std::string>& requests) {
     korvi.Clear();
     readPathToItsEnd(); // "init" and "end" of the initial load are not printed
     for (const std::string& request : requests)
         korvi.RequestQ(request.c_str());
-    readPathToItsEnd(); // which runs the queue
-    allSucceeded = korvi.RunOK();
-    out << (allSucceeded ? "# run ok\n" : "# run failed\n");
+    readPathToItsEnd(); // which runs the queue and presents a good run
+    out << (korvi.RunOK() ? "# run ok\n" : "# run failed\n");
     printResults();
 }
 
@@ -79,24 +99,72 @@ void Runner::readPathToItsEnd() {
 }
 
 bool Runner::perform(const CommandLine::Action& action) {
-    if (action.option == "--query") {
-        const bool ok = korvi.Query(action.argument.c_str());
-        out << (ok ? "# query ok\n" : "# query failed\n");
-        printResults();
-        return ok;
-    }
-    if (action.option == "--list") {
-        out << "# list\n";
-        korvi.ListSubpix();
-        printResults();
-    } else if (action.option == "--save") {
-        out << "# save\n";
-        korvi.Save(out);
-    }
-    return true;
+    for (const ActionRule& rule : actionRules)
+        if (action.option == rule.option)
+            return rule.perform(*this, action.argument);
+    return false;
 }
 
 void Runner::printResults() {
     for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
         out << text << "\n";
+}
+
+void Runner::present() {
+    presentationPhase(engineOf(korvi), false);
+    rendered = true;
+}
+
+bool Runner::query(Runner& r, const std::string& statement) {
+    const bool ok = r.korvi.Query(statement.c_str());
+    r.out << (ok ? "# query ok\n" : "# query failed\n");
+    r.printResults();
+    return ok;
+}
+
+bool Runner::list(Runner& r, const std::string&) {
+    r.out << "# list\n";
+    r.korvi.ListSubpix();
+    r.printResults();
+    return true;
+}
+
+bool Runner::images(Runner& r, const std::string&) {
+    r.out << "# images\n";
+    r.korvi.ListImages();
+    r.printResults();
+    return true;
+}
+
+bool Runner::save(Runner& r, const std::string&) {
+    r.out << "# save\n";
+    r.korvi.Save(r.out);
+    return true;
+}
+
+bool Runner::render(Runner& r, const std::string& file) {
+    r.present();
+    const QImage& image = engineOf(r.korvi).canvas->image();
+    r.out << "# render " << file << " " << image.width() << "x" << image.height() << "\n";
+    if (image.save(QString::fromStdString(file), "PNG"))
+        return true;
+    r.err << "korvi: cannot write '" << file << "'\n";
+    return false;
+}
+
+bool Runner::pixel(Runner& r, const std::string& point) {
+    if (!r.rendered)
+        r.present();
+    const auto [x, y] = integerPair("--pixel", point, ',');
+    const QImage& image = engineOf(r.korvi).canvas->image();
+    const int row = image.height() - 1 - y; // canvas y points upward
+    if (x < 0 || x >= image.width() || row < 0 || row >= image.height()) {
+        r.err << "korvi: pixel " << point << " lies outside the " << image.width() << "x"
+              << image.height() << " canvas\n";
+        return false;
+    }
+    const QColor colour = image.pixelColor(x, row);
+    r.out << x << "," << y << " " << colour.red() << " " << colour.green() << " " << colour.blue()
+          << "\n";
+    return true;
 }
