@@ -11,7 +11,7 @@ struct List::Rep {
     int holders = 1;
 
     void append(ListData* element) {
-        Node* node = new Node{nullptr, element};
+        Node* node = new Node(nullptr, element);
         *tail = node;
         tail = &node->next;
         ++count;
@@ -109,7 +109,7 @@ void List::Append(ListData* element) {
 
 void List::Prepend(ListData* element) {
     Unique();
-    rep->first = new Node{rep->first, element};
+    rep->first = new Node(rep->first, element);
     if (rep->count++ == 0)
         rep->tail = &rep->first->next;
 }
@@ -185,7 +185,7 @@ void List::EditIter::Step() {
 List::Node* List::EditIter::InsertBefore(ListData* element) {
     if (!link)
         throw Error(Error::InsertMissing);
-    Node* node = new Node{cur, element};
+    Node* node = new Node(cur, element);
     *link = node;
     link = &node->next;
     if (!cur)
@@ -211,7 +211,7 @@ void List::EditIter::Remove(bool destroy) {
 void List::EditIter::Replace(ListData* element) {
     if (!cur)
         throw Error(Error::ReplaceMissing);
-    Node* node = new Node{cur->next, element};
+    Node* node = new Node(cur->next, element);
     *link = node;
     if (!node->next)
         rep->tail = &node->next;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SmallBlocks.h"
 #include "String.h"
 
 #include <cassert>
@@ -23,7 +24,8 @@ public:
 // representation; a handle makes it its own (copy on write) before it changes it.
 class List {
 public:
-    struct Node {
+    struct Node : SmallBlockAllocated {
+        Node(Node* next, ListData* element) : next(next), element(element) {}
         Node* next;
         ListData* element;
     };
@@ -133,7 +135,7 @@ inline List::ConstIterator List::end() const {
 
 // An element holding one value.
 template <typename T>
-class ValElem : public ListData {
+class ValElem : public ListData, public SmallBlockAllocated {
 public:
     explicit ValElem(const T& v) : value(v) {}
     bool Owned() const override { return true; }

@@ -1,0 +1,100 @@
+#include "engine/model/PictureSpace.h"
+#include "engine/presentation/Canvas.h"
+#include "korvi/KVIfc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int board = 40;
+
+void needGuiApplication() {
+    static int argc = 1;
+    static char name[] = "korvi_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+}
+
+// The board argument the Life game sends every generation: 40 strings of 40 mark letters,
+// 1,719 characters; the pattern changes with the generation.
+std::string boardArgument(int generation) {
+    std::string argument;
+    for (int row = 0; row < board; ++row) {
+        argument += row == 0 ? "'" : " '";
+        for (int column = 0; column < board; ++column)
+            argument += (column * 7 + row * 13 + generation) % 5 < 2 ? 'n' : 'w';
+        argument += "'";
+    }
+    return argument;
+}
+
+// The engine as the game drives it: the Life-like picture on a 622 × 505 off-screen canvas.
+class LifeEngine {
+public:
+    LifeEngine() {
+        needGuiApplication();
+        engineOf(korvi).setCanvas(std::make_unique<Canvas>(622, 505));
+        korvi.Clear();
+        for (const char* statement :
+             {"root window 0j0 622j505, colour 200 200 255, link board info buttons;",
+              "board window 10j10 610j490;",
+              "info colour black, font 'DejaVu Sans' 16, pos 10j485;",
+              "buttons colour black, font 'DejaVu Sans' 16, pos 300j485, "
+              "menu 'Run10' 'Run30' 'Step' 'Clear';"})
+            korvi.RequestQ(statement);
+        readPath();
+    }
+
+    void queueGeneration(int generation) {
+        korvi.RequestQ(("board  array " + boardArgument(generation) + ";").c_str());
+        korvi.RequestQ(("info  text 'Generation " + std::to_string(generation) + "';").c_str());
+        korvi.RequestQ("info  state changed;");
+        korvi.RequestQ("buttons  state Step;");
+    }
+
+    // Reads the response path to its end: runs the queue and presents a good run.
+    void readPath() {
+        while (korvi.ResponseQ().Length() > 0) {
+        }
+        if (!korvi.RunOK())
+            std::abort();
+    }
+
+    KVIfc korvi;
+};
+
+// What one generation of the game costs the engine: the four statements, the run, the
+// presentation.
+void life_generation(benchmark::State& state) {
+    LifeEngine life;
+    int generation = 0;
+    for (auto _ : state) {
+        life.queueGeneration(++generation);
+        life.readPath();
+    }
+    state.SetItemsProcessed(state.iterations() * board * board);
+}
+BENCHMARK(life_generation);
+
+// The board statement alone, run without presenting.
+void decode_array(benchmark::State& state) {
+    LifeEngine life;
+    PictureSpace& space = engineOf(life.korvi);
+    int generation = 0;
+    for (auto _ : state) {
+        life.korvi.RequestQ(("board  array " + boardArgument(++generation) + ";").c_str());
+        if (!space.runRequests())
+            std::abort();
+    }
+    state.SetItemsProcessed(state.iterations() * board * board);
+}
+BENCHMARK(decode_array);
+
+} // namespace
