@@ -103,8 +103,8 @@ TEST_F(Picking, PathsFollowTheGeometryOfEachKind) {
 
 TEST_F(Picking, ElementsCarryTheirKeys) {
     rebuild({inWindow + "board;", tenByTenArray()});
-    EXPECT_EQ((correlationPhase(space, VX{45, 31}), elements()),
-              "link:root | link:board | array:1j1 | *:end");
+    correlationPhase(space, VX{45, 31});
+    EXPECT_EQ(elements(), "link:root | link:board | array:1j1 | *:end");
 }
 
 TEST_F(Picking, ANilSubpictureAddsNoNameOfItsOwn) {

@@ -45,16 +45,16 @@ TEST_F(Dragging, OutcomesByMode) {
     };
     for (const Case& c : cases) {
         picture(c.items);
-        EXPECT_EQ(drag(c.press, {c.release}).substr(0, 11), "root | drag") << c.items;
-        EXPECT_EQ(ResponsePath::elementOf(space.pathPos->next->next).value, c.outcome) << c.items;
+        const std::string front = std::string("root | drag | ") + c.outcome + " | D | ";
+        EXPECT_EQ(drag(c.press, {c.release}).substr(0, front.size()), front) << c.items;
         EXPECT_EQ(space.dragging, nullptr);
     }
 }
 
 TEST_F(Dragging, TheDragNameAndValueStandBetweenTheHitSubpictureAndItsAncestors) {
     picture("drag pos mover, scale 2, box 10;");
-    EXPECT_EQ((drag({110, 105}, {{130, 105}, {150, 105}}), elements()),
-              "link:root | link:mover | drag:20.000j0.000 | link:D | box:0 1 | *:end");
+    drag({110, 105}, {{130, 105}, {150, 105}});
+    EXPECT_EQ(elements(), "link:root | link:mover | drag:20.000j0.000 | link:D | box:0 1 | *:end");
 }
 
 TEST_F(Dragging, ClicksThatDoNotDrag) {
