@@ -1,3 +1,4 @@
+#include "engine/interaction/Correlation.h"
 #include "engine/language/SubDec.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/model/SubContext.h"
@@ -129,8 +130,8 @@ std::string boardStatement() {
 }
 
 // A Life-like picture: the board's window holds exactly the floor's cells.
-void present_life(benchmark::State& state) {
-    const auto space = pictureOf({
+std::unique_ptr<PictureSpace> lifePicture() {
+    return pictureOf({
         "root window 0j0 622j505, colour 200 200 255, link board info buttons;",
         "board window 10j10 610j490;",
         boardStatement(),
@@ -138,10 +139,33 @@ void present_life(benchmark::State& state) {
         "buttons colour black, font 'DejaVu Sans' 16, state Step, "
         "menu 300j505 'Run10' 'Run30' 'Step' 'Clear';",
     });
+}
+
+void present_life(benchmark::State& state) {
+    const auto space = lifePicture();
     presentEachIteration(state, *space);
     state.SetItemsProcessed(state.iterations() * board * board);
 }
 BENCHMARK(present_life);
+
+// A click on board cell (3, 5), after a presentation as on screen, and the client's reading
+// of the path it makes (root, board, 3j5, end); not the end of the path, which runs the
+// request queue.
+void pick_life(benchmark::State& state) {
+    const auto space = lifePicture();
+    presentationPhase(*space, false);
+    const VX cell{10 + 3 * cellWidth + cellWidth / 2, 10 + 5 * cellHeight + cellHeight / 2};
+    for (auto _ : state) {
+        correlationPhase(*space, cell);
+        for (const List::Node* at = space->pathPos; at; at = at->next) {
+            String value = ResponsePath::elementOf(at).value;
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    if (!(ResponsePath::elementOf(space->pathPos->next->next).value == "3j5"))
+        std::abort();
+}
+BENCHMARK(pick_life);
 
 // Subpicture i of the mixed picture: fifteen primitives of every drawn kind.
 std::string mixedSubpicture(int i) {

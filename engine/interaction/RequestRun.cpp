@@ -1,4 +1,5 @@
 #include "engine/EngineLog.h"
+#include "engine/interaction/Drag.h"
 #include "engine/language/SubDec.h"
 #include "engine/model/Keywords.h"
 #include "engine/model/PictureSpace.h"
@@ -13,6 +14,9 @@ void traceQueue(const char* heading, const ValueSet<String>& queue) {
 }
 
 } // namespace
+
+// Out of line, where the drag record is a complete type.
+PictureSpace::PictureSpace() = default;
 
 PictureSpace::~PictureSpace() {
     canvas.reset();

@@ -12,11 +12,13 @@
 #include <iosfwd>
 #include <memory>
 
+struct DragRecord;
+
 // The engine object: the subpictures, newest first, which it owns; the root the picture is
 // walked from, which is one of them; the request, result and response queues.
 class PictureSpace {
 public:
-    PictureSpace() = default;
+    PictureSpace();
     ~PictureSpace();
     PictureSpace(const PictureSpace&) = delete;
     PictureSpace& operator=(const PictureSpace&) = delete;
@@ -84,6 +86,8 @@ public:
     VX pick;
     // Loaded pixel maps, newest first.
     ValueSet<NPixMap> pixmaps;
+    // The drag between a button's press and its release; null when none is active.
+    std::unique_ptr<DragRecord> dragging;
 
 private:
     // Empties the results for an operation that fills them.

@@ -3,25 +3,39 @@
 #include <cassert>
 #include <ostream>
 
-void ResponsePath::pushPlain(const String& key, const String& value) {
-    lastKey = "";
+void ResponsePath::pushPlain(const char* key, const String& value) {
     lastMerged = nullptr;
     elements.Prepend(new PathElem(key, value));
 }
 
-void ResponsePath::pushMerged(const String& key, int number) {
+void ResponsePath::pushMerged(const char* key, int number) {
+    pushMerged(key, String(number));
+}
+
+void ResponsePath::pushMerged(const char* key, const String& numbers) {
     if (lastMerged && key == lastKey) {
-        lastMerged->value += " " + String(number);
+        lastMerged->value += " " + numbers;
         return;
     }
     lastKey = key;
-    lastMerged = new PathElem(key, String(number));
+    lastMerged = new PathElem(key, numbers);
     elements.Prepend(lastMerged);
+}
+
+bool ResponsePath::rewrite(const char* key, const String& value) {
+    for (List::Node* node = front(); node; node = node->next) {
+        assert(dynamic_cast<PathElem*>(node->element) != nullptr);
+        PathElem& element = *static_cast<PathElem*>(node->element);
+        if (element.key == key) {
+            element.value = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 void ResponsePath::clear() {
     elements.Clear();
-    lastKey = "";
     lastMerged = nullptr;
 }
 

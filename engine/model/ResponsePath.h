@@ -9,24 +9,31 @@
 // and the value the client reads.
 class PathElem : public ListData {
 public:
-    PathElem(const String& key, const String& value) : key(key), value(value) {}
+    PathElem(const char* key, const String& value) : key(key), value(value) {}
     char Kind() const override { return 'P'; }
     bool Owned() const override { return true; }
-    ListData* Copy() const override { return new PathElem(key, value); }
+    ListData* Copy() const override { return new PathElem(key.c_str(), value); }
 
     String key;
     String value;
 };
 
-// The response path, front first. Elements are pushed at the front while a walk returns
-// upward, so the finished path reads from the root down to the hit item and then "end".
+// The response path, front first. Keys are the system's own words, given as literals. Elements are
+// pushed at the front while a walk returns upward, so the finished path reads from the root down to
+// the hit item and then "end".
 class ResponsePath {
 public:
     // Pushes a new element and ends any merging.
-    void pushPlain(const String& key, const String& value);
+    void pushPlain(const char* key, const String& value);
     // Appends the number to the last merged value when key equals the last merged key;
     // otherwise pushes a new element holding the number, which later merges extend.
-    void pushMerged(const String& key, int number);
+    void pushMerged(const char* key, int number);
+    // The same for several numbers at once, written in decimal and separated by blanks: one
+    // append however many there are.
+    void pushMerged(const char* key, const String& numbers);
+    // Replaces, in place, the value of the element nearest the front with that key; false
+    // when there is none.
+    bool rewrite(const char* key, const String& value);
     void clear();
     // "key: value" per element, front first.
     void dump(std::ostream& out) const;
@@ -36,6 +43,8 @@ public:
 
 private:
     List elements;
+    // The key and element of the last merged push; lastKey counts only while lastMerged is
+    // set, which a plain push and clearing end.
     String lastKey;
     PathElem* lastMerged = nullptr;
 };

@@ -49,10 +49,11 @@ ListData* SubPic::Copy() const {
     return copy;
 }
 
-String SubPic::name() const {
+const String& SubPic::name() const {
+    static const String none;
     const Node* first = First();
     if (first == nullptr || asItem(first->element).keyNumber() != keyName)
-        return String();
+        return none;
     return static_cast<const NamePar*>(first->element)->value;
 }
 

@@ -29,8 +29,8 @@ public:
     // A new subpicture with clones of every item, the name included.
     ListData* Copy() const override;
 
-    // The name parameter's value; empty when there is none.
-    String name() const;
+    // The name parameter's value; empty when there is none. Valid while the name stays.
+    const String& name() const;
     // The parameter of number n, made with its default value when missing; nullItem when n
     // is no parameter number.
     SubItem& param(int n);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <QFontDatabase>
@@ -79,6 +80,23 @@ QString qtText(const String& text) {
     return QString::fromLatin1(text.c_str());
 }
 
+// The font setFont selects; none when it keeps the current one.
+std::optional<QFont> fontOf(const String& face, int32_t size, bool bold) {
+    if (face.Length() == 0)
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (size < 1)
+        return std::nullopt;
+    QFont font(qtText(face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+VX extentIn(const QFontMetrics& metrics, const String& text) {
+    return VX{metrics.horizontalAdvance(qtText(text)), metrics.height()};
+}
+
 } // namespace
 
 ColourMatrix::ColourMatrix(int32_t width, int32_t height)
@@ -123,6 +141,8 @@ struct Canvas::Impl {
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     void setTransparent();
+    // The metrics of the font setFont(face, size, false) would select.
+    const QFontMetrics& metricsIn(const String& face, int32_t size);
 
     QPointer<QWidget> control;
     const bool onScreen;
@@ -146,6 +166,12 @@ struct Canvas::Impl {
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     QColor textColour;
     bool opaque = false;
+
+    // The metrics of the font that texts were last measured in, apart from the painter's.
+    std::optional<QFontMetrics> measured;
+    bool measuredFont = false;
+    String measuredFace;
+    int32_t measuredSize = 0;
 };
 
 Canvas::Impl::Impl(QWidget* widget, int32_t w, int32_t h)
@@ -264,6 +290,18 @@ void Canvas::Impl::setTransparent() {
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
+const QFontMetrics& Canvas::Impl::metricsIn(const String& face, int32_t size) {
+    if (measured && measuredFont && measuredFace == face && measuredSize == size)
+        return *measured;
+    const std::optional<QFont> font = fontOf(face, size, false);
+    measured.emplace(font ? *font : painter.font(), &image);
+    // The painter's font changes with the drawing: only a font of its own is kept.
+    measuredFont = font.has_value();
+    measuredFace = face;
+    measuredSize = size;
+    return *measured;
+}
+
 Canvas::Canvas(QWidget* control, bool) : d(std::make_unique<Impl>(control, 0, 0)) {}
 
 Canvas::Canvas(int32_t width, int32_t height)
@@ -353,17 +391,8 @@ void Canvas::outline(bool on) {
 }
 
 void Canvas::setFont(const String& face, int32_t size, bool bold) {
-    if (face.Length() == 0) {
-        d->painter.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-        return;
-    }
-    if (size < 1)
-        return;
-    QFont font(qtText(face));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(size);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    d->painter.setFont(font);
+    if (const std::optional<QFont> font = fontOf(face, size, bold))
+        d->painter.setFont(*font);
 }
 
 void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
@@ -438,8 +467,15 @@ void Canvas::drawText(VX p, const String& text) {
 }
 
 VX Canvas::textExtent(const String& text) const {
-    const QFontMetrics metrics = d->painter.fontMetrics();
-    return VX{metrics.horizontalAdvance(qtText(text)), metrics.height()};
+    return extentIn(d->painter.fontMetrics(), text);
+}
+
+VX Canvas::textExtent(const String& text, const String& face, int32_t size) const {
+    return extentIn(d->metricsIn(face, size), text);
+}
+
+int32_t Canvas::lineHeight(const String& face, int32_t size) const {
+    return d->metricsIn(face, size).height();
 }
 
 bool Canvas::drawBitmap(const unsigned char* bytes, std::size_t count, VX corner) {

@@ -109,6 +109,11 @@ public:
     // Texts are Latin-1.
     void drawText(VX p, const String& text);
     VX textExtent(const String& text) const;
+    // The extent in the font that setFont(face, size, false) would select, without selecting
+    // it: what a pick is measured in, with the canvas left as it is.
+    VX textExtent(const String& text, const String& face, int32_t size) const;
+    // The height of a line of text in that font, as textExtent gives it.
+    int32_t lineHeight(const String& face, int32_t size) const;
     // Decodes a BMP file image (its bytes from the first on) and copies it with its upper
     // left corner at the canvas point; false when it cannot be decoded.
     bool drawBitmap(const unsigned char* bytes, std::size_t count, VX corner);

@@ -1,5 +1,6 @@
 #include "engine/EngineLog.h"
 #include "engine/model/Prim.h"
+#include "engine/model/ResponsePath.h"
 #include "engine/model/Solids.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Faces.h"
@@ -65,6 +66,17 @@ Face Arc::face(const PresentState& s) const {
     return Face(Outline::unitCircle(subdivisions, points), radius, v.z, true, s);
 }
 
+// The direction from the circle's centre to a pick near its outline.
+bool pickArc(const Arc& arc, const PresentState& s) {
+    const VX pick = s.pick();
+    if (!arc.face(s).faceHit(pick, false))
+        return false;
+    const VXF offset{static_cast<double>(int64_t{pick.x} - s.pos.x),
+                     static_cast<double>(int64_t{pick.y} - s.pos.y)};
+    s.path().pushPlain("circle", textOf(Unit(offset)));
+    return true;
+}
+
 int cornersOf(const V3D& v) {
     return std::clamp(v.a, 0, maxOutlinePoints);
 }
@@ -84,11 +96,22 @@ void forEachSection(int64_t last, int corners, Each each) {
 
 } // namespace
 
+// A pick inside the front face reports 0, inside the back face 1.
 template <>
 bool Box::present(PresentState& state) {
+    if (state.correlating()) {
+        if (!state.positionalPick())
+            return false;
+        const BoxFaces faces(value, state);
+        MergedHits hits;
+        for (const Face* face : {&faces.front, &faces.back})
+            if (face->faceHit(state.pick(), true))
+                hits.add(face == &faces.back);
+        return hits.push(state.path(), "box");
+    }
     Canvas* canvas = state.canvas();
-    if (state.correlating() || canvas == nullptr)
-        return false; // correlation tests the pick inside either of the same faces
+    if (canvas == nullptr)
+        return false;
     if (traceOn)
         engineLog() << "Canvas showing box: " << textOf(value) << std::endl;
     const BoxFaces faces(value, state);
@@ -100,12 +123,19 @@ bool Box::present(PresentState& state) {
     return false;
 }
 
+// A pick near the outline reports the unit direction from the centre to the pick.
 template <>
 bool Circle::present(PresentState& state) {
+    if (state.correlating() && !state.positionalPick())
+        return false;
     const Arc arc(value, state);
+    if (arc.radius == 0)
+        return false;
+    if (state.correlating())
+        return pickArc(arc, state);
     Canvas* canvas = state.canvas();
-    if (arc.radius == 0 || state.correlating() || canvas == nullptr)
-        return false; // correlation tests the pick near the same face
+    if (canvas == nullptr)
+        return false;
     if (traceOn)
         engineLog() << "Canvas showing circle " << textOf(VXF{value.x, value.y})
                     << ", # subdiv=" << arc.subdivisions << std::endl;
@@ -113,14 +143,27 @@ bool Circle::present(PresentState& state) {
     return false;
 }
 
-// In the flat view a prism's sections all cover its base, which alone is drawn.
+// A pick inside sections reports their numbers: in the flat view a prism's sections all
+// cover its base, so a pick on it lists every one.
 bool Prim3D::present(PresentState& state) {
+    const Outline outline = Outline::unitCircle(cornersOf(value), -1);
+    if (state.correlating()) {
+        if (!state.positionalPick() || value.b < -1)
+            return false;
+        MergedHits hits;
+        forEachSection(int64_t{value.b} + 1, cornersOf(value), [&](int64_t i) {
+            const VXF sz = section(i);
+            if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
+                hits.add(i);
+        });
+        return hits.push(state.path(), keyword().c_str());
+    }
     Canvas* canvas = state.canvas();
-    if (state.correlating() || canvas == nullptr)
-        return false; // correlation tests the pick inside each of the same sections
+    if (canvas == nullptr)
+        return false;
     if (traceOn)
         engineLog() << "Canvas showing " << keyword() << ": " << valueText() << std::endl;
-    const Outline outline = Outline::unitCircle(cornersOf(value), -1);
+    // In the flat view a prism's sections all cover its base, which alone is drawn.
     const bool stacked = state.showsDepth() || keyNumber() != keyPrism;
     const int64_t last = stacked ? int64_t{value.b} + 1 : 0;
     std::optional<Face> previous;

@@ -1,5 +1,6 @@
 #include "engine/presentation/Faces.h"
 
+#include "engine/model/ResponsePath.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
 
@@ -9,6 +10,22 @@
 namespace {
 
 constexpr double fullTurn = 6.2831853;
+
+// Products of pixel differences need more than 64 bits for points far off the canvas.
+__extension__ using Wide = __int128;
+
+// Beyond this a perpendicular's measure g has g² above any 50 × length² of 32-bit points;
+// testing it first keeps g² itself within range.
+constexpr Wide farOff = Wide{1} << 40;
+
+bool samePoint(VX a, VX b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Positive when p lies to the left of the line from a to b, 0 on it.
+Wide side(VX a, VX b, VX p) {
+    return (Wide{b.y} - a.y) * (Wide{p.x} - a.x) - (Wide{b.x} - a.x) * (Wide{p.y} - a.y);
+}
 
 bool reachable(VX p) {
     return std::abs(p.x) <= canvasCoordinateLimit && std::abs(p.y) <= canvasCoordinateLimit;
@@ -33,6 +50,37 @@ void placeMirrored(std::vector<VXF>& points, int k, double c, double s) {
 }
 
 } // namespace
+
+bool nearPoint(VX a, VX p) {
+    const Wide dx = Wide{p.x} - a.x, dy = Wide{p.y} - a.y;
+    return dx * dx + dy * dy < 50;
+}
+
+bool nearSegment(VX a, VX b, VX p) {
+    if (samePoint(a, b))
+        return nearPoint(a, p);
+    const Wide dx = Wide{b.x} - a.x, dy = Wide{b.y} - a.y;
+    const Wide px = Wide{p.x} - a.x, py = Wide{p.y} - a.y;
+    const Wide length = dx * dx + dy * dy;
+    const Wide along = dx * px + dy * py;
+    const Wide g = dy * px - dx * py;
+    if (along < 0 || along > length || g > farOff || g < -farOff)
+        return false;
+    return 50 * length >= g * g;
+}
+
+void MergedHits::add(int64_t number) {
+    if (!numbers.empty())
+        numbers += ' ';
+    numbers += std::to_string(number);
+}
+
+bool MergedHits::push(ResponsePath& path, const char* key) const {
+    if (numbers.empty())
+        return false;
+    path.pushMerged(key, String(numbers.c_str()));
+    return true;
+}
 
 bool withinReach(std::span<const VX> points) {
     for (const VX& p : points)
@@ -77,7 +125,7 @@ Outline Outline::unitCircle(int n, int64_t limit) {
 }
 
 Face::Face(const Outline& outline, double s, double z, bool ramp, const PresentState& state)
-    : closed(outline.closed()) {
+    : closed(outline.closed()), pickable(!state.stereo() && s != 0 && outline.count > 2) {
     const std::size_t n = outline.points.size();
     const VX3 centre = state.transform(VXXF{0, 0, z});
     for (std::size_t i = 0; i < n; ++i) {
@@ -91,6 +139,38 @@ void Face::draw(Canvas& canvas) const {
     canvas.outline(true);
     drawPolygons(canvas, points, closed);
     canvas.outline(false);
+}
+
+bool Face::faceHit(VX pick, bool inside) const {
+    if (!pickable)
+        return false;
+    return inside ? encloses(pick) : touches(pick);
+}
+
+template <typename Each>
+void Face::forEachEdge(Each each) const {
+    const std::vector<VX>& p = points.left;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        each(p[i - 1], p[i]);
+    if (closed && !p.empty())
+        each(p.back(), p.front());
+}
+
+// A pick on an edge's line counts with the right-hand side. Edges of zero length have no
+// side: a face that has no other edges, all of its points in one, encloses nothing.
+bool Face::encloses(VX pick) const {
+    int64_t left = 0, right = 0;
+    forEachEdge([&](VX a, VX b) {
+        if (!samePoint(a, b))
+            ++(side(a, b, pick) > 0 ? left : right);
+    });
+    return (left == 0) != (right == 0);
+}
+
+bool Face::touches(VX pick) const {
+    bool near = false;
+    forEachEdge([&](VX a, VX b) { near = near || nearSegment(a, b, pick); });
+    return near;
 }
 
 void connectFaces(Canvas& canvas, const Face& a, const Face& b) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/String.h"
 #include "core/Vertex.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 class Canvas;
 class PresentState;
+class ResponsePath;
 
 // Circles and solid sections have at most this many points: far more than a circle needs to
 // be smooth (a 4096-gon strays from its circle by under a pixel up to a radius of three
@@ -29,6 +32,25 @@ struct StereoPoints {
 // Draws the polygon of each image; an image that reaches beyond the canvas's coordinates is
 // left out.
 void drawPolygons(Canvas& canvas, const StereoPoints& points, bool closed);
+
+// Whether p lies less than √50 pixels from a: a pick on a point.
+bool nearPoint(VX a, VX p);
+// Whether the foot of the perpendicular from p falls on the segment from a to b and p lies at
+// most √50 pixels from it. A segment of zero length is a point at that place, so that it
+// does not catch every pick.
+bool nearSegment(VX a, VX b, VX p);
+
+// The numbers of the parts of one primitive that a pick hit, written out as they come and
+// handed to the response path as one merged element.
+class MergedHits {
+public:
+    void add(int64_t number);
+    // One merged push under key of every number added; false when there was none.
+    bool push(ResponsePath& path, const char* key) const;
+
+private:
+    std::string numbers;
+};
 
 // A flat outline, counter-clockwise, of count points of which the first limit are used.
 class Outline {
@@ -53,9 +75,22 @@ public:
 
     // The edges in the plain outline pen; a closed face filled with the render pattern.
     void draw(Canvas& canvas) const;
+    // Whether the pick lies inside the face (a convex face of either turning sense), or with
+    // inside false, near one of its edges. Faces in stereo, of zero scale or of fewer than
+    // three outline points are never hit.
+    bool faceHit(VX pick, bool inside) const;
 
     StereoPoints points;
     bool closed;
+
+private:
+    bool encloses(VX pick) const;
+    bool touches(VX pick) const;
+    // Calls each(a, b) for every edge of the left image, the closing one last.
+    template <typename Each>
+    void forEachEdge(Each each) const;
+
+    bool pickable;
 };
 
 // Lines in the subpicture's pen between the corresponding points of two faces of one outline.

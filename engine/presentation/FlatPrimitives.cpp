@@ -1,6 +1,7 @@
 #include "engine/EngineLog.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/model/Prim.h"
+#include "engine/model/ResponsePath.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Faces.h"
 #include "engine/presentation/PresentState.h"
@@ -56,6 +57,42 @@ String firstWord(const String& line) {
     return words.Word();
 }
 
+// A hit dx pixels into line i of a text, width pixels wide: the character column and the
+// line number; for a menu, the line's first word.
+void answerLine(const Text& text, const PresentState& s, const String& line, int64_t i, int64_t dx,
+                int64_t width) {
+    if (text.keyNumber() == keyMenu) {
+        s.path().pushPlain("menu", firstWord(line));
+        return;
+    }
+    s.path().pushPlain("text", textOf(VX{static_cast<int32_t>(line.Length() * dx / width),
+                                         static_cast<int32_t>(i)}));
+}
+
+// The line under the pick, placed as the drawing places it, strictly inside its text box.
+// The lines are one font high and do not overlap: only the first whose band holds the pick
+// can be hit, and every one starts at the first line's left edge.
+bool pickText(const Text& text, const PresentState& s) {
+    const VX top = s.toCanvas(text.anchor), pick = s.pick();
+    const Canvas* canvas = s.canvas();
+    if (!s.positionalPick() || canvas == nullptr || pick.x <= top.x || pick.y >= top.y)
+        return false;
+    const int32_t lineHeight = canvas->lineHeight(s.font.face, s.font.size);
+    int64_t i = 0;
+    for (const String& line : text.value) {
+        const VX corner = lineCorner(top, lineHeight, i);
+        if (corner.y < pick.y && pick.y < int64_t{corner.y} + lineHeight) {
+            const int64_t dx = int64_t{pick.x} - corner.x;
+            const int64_t width = canvas->textExtent(line, s.font.face, s.font.size).x;
+            if (dx < width)
+                answerLine(text, s, line, i, dx, width);
+            return dx < width;
+        }
+        ++i;
+    }
+    return false;
+}
+
 // The upper left corner of an image whose lower left corner is at.
 VX imageCorner(VX at, VX size) {
     return VX{at.x, pixelOf(static_cast<double>(int64_t{at.y} + size.y))};
@@ -71,6 +108,12 @@ public:
           high(pixelOf(cellHeight) + int64_t{1}) {}
 
     bool empty() const { return dim.x == 0 || dim.y == 0; }
+    // The cell under a canvas point: the products in integers, the quotients in floating
+    // point, cut toward zero.
+    VX cellAt(VX p) const {
+        return VX{along(dim.x, int64_t{p.x} - window.x1, int64_t{window.x2} - window.x1),
+                  along(dim.y, int64_t{p.y} - window.y1, int64_t{window.y2} - window.y1)};
+    }
     VRect cell(const COLmark& mark) const {
         const int64_t x = window.x1 + int64_t{pixelOf(mark.x * cellWidth)};
         const int64_t y = window.y1 + int64_t{pixelOf(mark.y * cellHeight)};
@@ -78,6 +121,9 @@ public:
     }
 
 private:
+    static int32_t along(int32_t cells, int64_t offset, int64_t side) {
+        return pixelOf(static_cast<double>(cells * offset) / static_cast<double>(std::llabs(side)));
+    }
     static double step(int32_t from, int32_t to, int32_t cells) {
         return cells != 0 ? std::abs(static_cast<double>(int64_t{to} - from)) / cells : 0;
     }
@@ -100,6 +146,21 @@ struct FigureShape {
     bool closed() const {
         return points.left.front().x == points.left.back().x &&
                points.left.front().y == points.left.back().y;
+    }
+    // The points near the pick, or the segments by the number of their first point.
+    MergedHits hits(VX pick) const {
+        MergedHits found;
+        const std::vector<VX>& p = points.left;
+        if (pointMode) {
+            for (std::size_t i = 0; i < p.size(); ++i)
+                if (nearPoint(p[i], pick))
+                    found.add(static_cast<int64_t>(i));
+            return found;
+        }
+        for (std::size_t i = 1; i < p.size(); ++i)
+            if (nearSegment(p[i], p[i - 1], pick))
+                found.add(static_cast<int64_t>(i - 1));
+        return found;
     }
 
     StereoPoints points;
@@ -129,7 +190,14 @@ void traceFigure(const StereoPoints& points) {
 // Correlation: every positional pick answers with its point in picture units.
 template <>
 bool Locate::present(PresentState& state) {
-    if (state.correlating() || value.x < 0)
+    if (state.correlating()) {
+        if (!state.positionalPick())
+            return false;
+        const VX pick = state.pick();
+        state.path().pushPlain("locate", textOf(state.toPicture(VX3{pick.x, pick.y, 0})));
+        return true;
+    }
+    if (value.x < 0)
         return false;
     if (traceOn)
         engineLog() << "Canvas showing locator: " << textOf(state.window) << " grid "
@@ -146,7 +214,7 @@ bool Locate::present(PresentState& state) {
 
 bool Text::present(PresentState& state) {
     if (state.correlating())
-        return false; // correlation tests the pick in each line's box from lineCorner
+        return pickText(*this, state);
     const VX top = state.toCanvas(anchor);
     if (traceOn)
         engineLog() << "Canvas showing text " << value.AsText() << " at " << textOf(top)
@@ -166,12 +234,21 @@ bool Text::present(PresentState& state) {
     return false;
 }
 
-// The newest pixel map of the image's name.
+// The newest pixel map of the image's name. A pick reports its offset from the lower left
+// corner.
 bool Image::present(PresentState& state) {
     const NPixMap* map = state.space().findPixMap(value);
-    if (map == nullptr || map->error() != 0 || state.correlating())
-        return false; // correlation tests the pick in the box from the same corner and size
+    if (map == nullptr || map->error() != 0)
+        return false;
     const VX at = state.toCanvas(anchor);
+    if (state.correlating()) {
+        const VX pick = state.pick(), top = imageCorner(at, map->size());
+        if (!state.positionalPick() ||
+            !Inside(VRect{at.x, at.y, clampPixel(int64_t{at.x} + map->size().x), top.y}, pick))
+            return false;
+        state.path().pushPlain("image", textOf(VX{pick.x - at.x, pick.y - at.y}));
+        return true;
+    }
     if (traceOn)
         engineLog() << "Canvas showing image '" << value << "' at " << textOf(at) << " with error 0"
                     << std::endl;
@@ -180,12 +257,17 @@ bool Image::present(PresentState& state) {
     return false;
 }
 
+// Every positional pick that reaches an array hits a cell: the window has already tested it.
 bool Array::present(PresentState& state) {
-    if (state.correlating())
-        return false; // correlation finds the cell under the pick on the same grid
+    const ArrayGrid grid(state.window, dim);
+    if (state.correlating()) {
+        if (!state.positionalPick())
+            return false;
+        state.path().pushPlain("array", textOf(grid.cellAt(state.pick())));
+        return true;
+    }
     if (traceOn)
         engineLog() << "Canvas showing array " << value.AsText() << std::endl;
-    const ArrayGrid grid(state.window, dim);
     Canvas* canvas = state.canvas();
     if (canvas == nullptr || grid.empty())
         return false;
@@ -198,9 +280,16 @@ bool Array::present(PresentState& state) {
 // Stereo draws every point and line twice, once for each eye.
 template <>
 bool Figure::present(PresentState& state) {
+    if (value.First() == nullptr)
+        return false;
+    if (state.correlating()) {
+        if (!state.positionalPick() || state.stereo())
+            return false;
+        return FigureShape(value, state).hits(state.pick()).push(state.path(), "figure");
+    }
     Canvas* canvas = state.canvas();
-    if (value.First() == nullptr || state.correlating() || canvas == nullptr)
-        return false; // correlation tests the pick near the same points or segments
+    if (canvas == nullptr)
+        return false;
     const FigureShape shape(value, state);
     if (traceOn)
         traceFigure(shape.points);
@@ -214,18 +303,38 @@ bool Figure::present(PresentState& state) {
     return false;
 }
 
-// Correlation: a typed key that is one of the key's characters.
+// A typed key that is one of the key's characters, searched from the last one; both are
+// compared as signed 8-bit codes.
 template <>
 bool Key::present(PresentState& state) {
-    if (!state.correlating() && traceOn)
-        engineLog() << "Canvas showing key '" << value << "'\n";
+    if (!state.correlating()) {
+        if (traceOn)
+            engineLog() << "Canvas showing key '" << value << "'\n";
+        return false;
+    }
+    const VX pick = state.pick();
+    if (pick.x != -1)
+        return false;
+    const char* keys = value.c_str();
+    for (int i = value.Length() - 1; i >= 0; --i)
+        if (static_cast<int8_t>(keys[i]) == static_cast<int8_t>(pick.y)) {
+            state.path().pushPlain("key", String(1, keys[i]));
+            return true;
+        }
     return false;
 }
 
-// Correlation: the posted event of the poster's number.
+// Only the posted event of the poster's number hits it.
 template <>
 bool Poster::present(PresentState& state) {
-    if (!state.correlating() && traceOn)
-        engineLog() << "Canvas showing poster '" << valueText() << "'\n";
-    return false;
+    if (!state.correlating()) {
+        if (traceOn)
+            engineLog() << "Canvas showing poster '" << valueText() << "'\n";
+        return false;
+    }
+    const VX pick = state.pick();
+    if (pick.x != -2 || pick.y != value.number)
+        return false;
+    state.path().pushPlain("poster", value.name);
+    return true;
 }

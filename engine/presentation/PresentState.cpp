@@ -24,6 +24,10 @@ int32_t shifted(int32_t base, double offset) {
     return pixelOf(base + std::trunc(offset));
 }
 
+// Every phase starts with them, a pick as often as the user clicks.
+const GStyle solidLine = GStyle::fromWord("solid", StyleUse::line);
+const GStyle solidFill = GStyle::fromWord("solid", StyleUse::fill);
+
 } // namespace
 
 int32_t pixelOf(double v) {
@@ -37,10 +41,8 @@ int32_t clampPixel(int64_t v) {
 }
 
 PresentState::PresentState(PictureSpace& space)
-    : style(GStyle::fromWord("solid", StyleUse::line)), render{GStyle::fromWord("solid",
-                                                                                StyleUse::fill),
-                                                               colourNone},
-      engine(&space), budget(std::make_shared<WalkBudget>(WalkBudget{maxWalkEntries})) {}
+    : style(solidLine), render{solidFill, colourNone}, engine(&space),
+      budget(std::make_shared<WalkBudget>(WalkBudget{maxWalkEntries})) {}
 
 bool PresentState::skewed() const {
     return skew[0] != 0 || skew[1] != 0 || skew[2] != 0 || skew[3] != 0;
@@ -94,6 +96,14 @@ Canvas* PresentState::canvas() const {
 
 bool PresentState::correlating() const {
     return engine->correlating;
+}
+
+VX PresentState::pick() const {
+    return engine->pick;
+}
+
+ResponsePath& PresentState::path() const {
+    return engine->path;
 }
 
 bool PresentState::showsDepth() const {

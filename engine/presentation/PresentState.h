@@ -13,6 +13,7 @@
 class Canvas;
 class ColourMatrix;
 class PictureSpace;
+class ResponsePath;
 
 // 2^30: a perspective distance that means no perspective, and the upper corner of the window
 // before any window has been met.
@@ -56,6 +57,12 @@ public:
     // The engine's drawing surface; null without one.
     Canvas* canvas() const;
     bool correlating() const;
+    // The point the correlation tests: a canvas point, or (−1, key) and (−2, posted event).
+    VX pick() const;
+    // The pick is a canvas point rather than a key or a posted event.
+    bool positionalPick() const { return pick().x >= 0; }
+    // Where the correlation's hits go.
+    ResponsePath& path() const;
     // A left and a right image are drawn.
     bool stereo() const { return persp.x != 0; }
     // A spatial rotation or a perspective shows the depth of boxes and solids.

@@ -1,10 +1,13 @@
 #include "engine/presentation/Walk.h"
 
 #include "engine/EngineLog.h"
+#include "engine/interaction/Drag.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <utility>
 
@@ -36,9 +39,29 @@ struct Pending {
     }
 };
 
+// The primitives whose hit can start a drag.
+constexpr int draggableKinds[] = {keyLocate, keyCircle, keyBox,   keyFigure,
+                                  keyPrism,  keyPyram,  keyBasket};
+
+bool draggable(int key) {
+    return std::find(std::begin(draggableKinds), std::end(draggableKinds), key) !=
+           std::end(draggableKinds);
+}
+
 void traceItem(const char* what, const SubItem& item) {
     if (traceOn)
         engineLog() << what << item.keyword() << std::endl;
+}
+
+// A hit on item of pic (only correlation hits): pic's name goes on the path unless it is
+// "nil", and a hit on one of its own draggable primitives may start a drag.
+void answerHit(SubPic& pic, const SubItem& item, const PresentState& s) {
+    const String& name = pic.name();
+    if (!(name == "nil"))
+        s.path().pushPlain("link", name);
+    traceItem("Hit on ", item);
+    if (draggable(item.keyNumber()))
+        beginDrag(pic, s);
 }
 
 } // namespace
@@ -59,9 +82,8 @@ bool walk(SubPic& pic, const PresentState& incoming) {
             traceItem("Interrupted on ", item);
             return false;
         }
-        // Only correlation hits: the response path's "link" element and a drag start go here.
         hit = true;
-        traceItem("Hit on ", item);
+        answerHit(pic, item, local);
     }
     return hit;
 }

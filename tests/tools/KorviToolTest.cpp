@@ -83,6 +83,16 @@ TEST_F(KorviTool, UsageErrorsAndUnreadableScripts) {
         {{"--size", "0x5"}, "korvi: --size takes a size from 1x1 to 16384x16384\n"},
         {{"--size", "big"}, "korvi: --size takes two integers written as AxB, not 'big'\n"},
         {{"--pixel", "1;2"}, "korvi: --pixel takes two integers written as A,B, not '1;2'\n"},
+        {{"--pick", "-1,5"},
+         "korvi: --pick takes a canvas point, whose X is not negative, not '-1,5'\n"},
+        {{"--key", "ab"}, "korvi: --key takes a single character, not 'ab'\n"},
+        {{"--post", "7x"}, "korvi: --post takes an integer, not '7x'\n"},
+        {{"--drag", "1,2"},
+         "korvi: --drag takes two canvas points written as X1,Y1:X2,Y2, not '1,2'\n"},
+        {{"--drag", "1,2:3"}, "korvi: --drag takes two integers written as A,B, not '3'\n"},
+        {{"--popup", ",Run10"},
+         "korvi: --popup takes a subpicture name and a word written as NAME,WORD, not "
+         "',Run10'\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = korvi(c.arguments);
@@ -139,6 +149,48 @@ TEST_F(KorviTool, FailedActionsFailTheExit) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+std::string tenByTenArray() {
+    std::string statement = "board array";
+    for (int row = 0; row < 10; ++row)
+        statement += " '..........'";
+    return statement + ";";
+}
+
+// A 10 × 10 array over 400 × 300 pixels answers 1j1 at (45, 31); a popup choice goes in
+// front of the path of the last pick; (0, 0) lies on the window's border.
+TEST_F(KorviTool, PicksPrintTheResponsePathAsTheClientReadsIt) {
+    const ProgramRun run = korvi({"--size",  "400x300",
+                                  "-e",      "root window 0j0 400j300, link board buttons;",
+                                  "-e",      tenByTenArray().c_str(),
+                                  "-e",      "buttons key 'pq', poster 7 go, menu 300j290 'Run10';",
+                                  "--pick",  "45,31",
+                                  "--popup", "buttons,Run10",
+                                  "--key",   "q",
+                                  "--post",  "7",
+                                  "--key",   "z",
+                                  "--pick",  "0,0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# pick 45,31\nroot\nboard\n1j1\nend\n"
+                       "# popup buttons,Run10\nbuttons\nRun10\nroot\nboard\n1j1\nend\n"
+                       "# key q\nroot\nbuttons\nq\nend\n# post 7\nroot\nbuttons\ngo\nend\n"
+                       "# key z\nend\n# pick 0,0\nend\n");
+}
+
+// Scale 2: 40 pixels to the right are 20 picture units. A press within 5 pixels of the origin
+// does not drag.
+TEST_F(KorviTool, DragsReportTheirOutcome) {
+    const ProgramRun run = korvi({"--size", "400x300", "-e", "root window 0j0 400j300, link D;",
+                                  "-e", "D pos 100j100, drag pos mover, scale 2, box 10;", "--drag",
+                                  "110,105:150,105", "--drag", "103,103:150,105"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# drag 110,105:150,105\nroot\nmover\n"
+                       "20.000j0.000\nD\n0 1\nend\n# drag 103,103:150,105\nroot\nD\n0 1\nend\n");
+    QFile log(dir.filePath("aKVM.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_NE(log.readAll().toStdString().find("Begin drag of subpic D\nStop drag\n"),
+              std::string::npos);
 }
 
 TEST_F(KorviTool, HelpPrintsTheUsage) {

@@ -17,7 +17,18 @@ const char* const usageText =
     "  --save          after the run: write the save form (KVIfc::Save) to standard output\n"
     "  --render FILE   after the run: present the picture and write it as a PNG file\n"
     "  --pixel X,Y     after the run: print \"X,Y R G B\", the colour at canvas point X,Y\n"
-    "                  (y upward; presents first when nothing was rendered yet; repeatable)\n";
+    "                  (y upward; presents first when nothing was rendered yet; repeatable)\n"
+    "  --pick X,Y      after the run: pick at canvas point X,Y (y upward) and print\n"
+    "                  \"# pick X,Y\" and the response path, one value a line\n"
+    "  --key C         the same for the typed character C: \"# key C\" and the path\n"
+    "  --post N        the same for the posted event N: \"# post N\" and the path\n"
+    "  --drag X1,Y1:X2,Y2\n"
+    "                  press at X1,Y1, move to X2,Y2, release: \"# drag ...\" and the path\n"
+    "  --popup NAME,WORD\n"
+    "                  choose WORD from the popup menu of subpicture NAME after the last\n"
+    "                  pick: \"# popup NAME,WORD\" and the path\n"
+    "                  (reading a path to its end runs the request queue, as for a client;\n"
+    "                  the pick options are repeatable and run in order with the others)\n";
 
 namespace {
 
@@ -49,9 +60,15 @@ void addAction(CommandLine& line, const std::string& option, const std::string& 
     line.actions.push_back({option, argument});
 }
 
-void addPixel(CommandLine& line, const std::string& option, const std::string& point) {
-    integerPair(option, point, ',');
-    addAction(line, option, point);
+std::pair<int, int> commaPair(const std::string& option, const std::string& text) {
+    return integerPair(option, text, ',');
+}
+
+// An action whose argument read is checked now, so that a malformed one is a usage error.
+template <auto read>
+void addChecked(CommandLine& line, const std::string& option, const std::string& argument) {
+    read(option, argument);
+    addAction(line, option, argument);
 }
 
 void askForHelp(CommandLine& line, const std::string&, const std::string&) {
@@ -59,10 +76,22 @@ void askForHelp(CommandLine& line, const std::string&, const std::string&) {
 }
 
 const OptionRule rules[] = {
-    {"-e", true, addStatement},    {"--image", true, addImage},   {"--size", true, setSize},
-    {"--query", true, addAction},  {"--list", false, addAction},  {"--images", false, addAction},
-    {"--save", false, addAction},  {"--render", true, addAction}, {"--pixel", true, addPixel},
-    {"--help", false, askForHelp}, {"-h", false, askForHelp},
+    {"-e", true, addStatement},
+    {"--image", true, addImage},
+    {"--size", true, setSize},
+    {"--query", true, addAction},
+    {"--list", false, addAction},
+    {"--images", false, addAction},
+    {"--save", false, addAction},
+    {"--render", true, addAction},
+    {"--pixel", true, addChecked<commaPair>},
+    {"--pick", true, addChecked<canvasPoint>},
+    {"--key", true, addChecked<characterOf>},
+    {"--post", true, addChecked<integerOf>},
+    {"--drag", true, addChecked<canvasPoints>},
+    {"--popup", true, addChecked<popupChoice>},
+    {"--help", false, askForHelp},
+    {"-h", false, askForHelp},
 };
 
 const OptionRule* ruleFor(const std::string& arg) {
@@ -94,6 +123,47 @@ std::pair<int, int> integerPair(const std::string& option, const std::string& te
         throw UsageError(option + " takes two integers written as A" + sep + "B, not '" + text +
                          "'");
     return {first, second};
+}
+
+std::pair<int, int> canvasPoint(const std::string& option, const std::string& text) {
+    const std::pair<int, int> point = integerPair(option, text, ',');
+    if (point.first < 0)
+        throw UsageError(option + " takes a canvas point, whose X is not negative, not '" + text +
+                         "'");
+    return point;
+}
+
+std::pair<std::pair<int, int>, std::pair<int, int>> canvasPoints(const std::string& option,
+                                                                 const std::string& text) {
+    const size_t at = text.find(':');
+    if (at == std::string::npos)
+        throw UsageError(option + " takes two canvas points written as X1,Y1:X2,Y2, not '" + text +
+                         "'");
+    return {canvasPoint(option, text.substr(0, at)), canvasPoint(option, text.substr(at + 1))};
+}
+
+int integerOf(const std::string& option, const std::string& text) {
+    int value = 0;
+    if (!readInteger(text.data(), text.data() + text.size(), value))
+        throw UsageError(option + " takes an integer, not '" + text + "'");
+    return value;
+}
+
+char characterOf(const std::string& option, const std::string& text) {
+    if (text.size() != 1)
+        throw UsageError(option + " takes a single character, not '" + text + "'");
+    return text[0];
+}
+
+std::pair<std::string, std::string> popupChoice(const std::string& option,
+                                                const std::string& text) {
+    const size_t at = text.find(',');
+    if (at == std::string::npos || at == 0)
+        throw UsageError(option +
+                         " takes a subpicture name and a word written as NAME,WORD, "
+                         "not '" +
+                         text + "'");
+    return {text.substr(0, at), text.substr(at + 1)};
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {

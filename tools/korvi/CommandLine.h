@@ -38,4 +38,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);
 // Reads "XsepY" as two integers; throws UsageError naming the option otherwise.
 std::pair<int, int> integerPair(const std::string& option, const std::string& text, char sep);
 
+// The readers of the pick options' arguments; each throws UsageError naming the option.
+// "X,Y" with X not negative: a canvas point, not a key or a posted event.
+std::pair<int, int> canvasPoint(const std::string& option, const std::string& text);
+// "X1,Y1:X2,Y2": two canvas points.
+std::pair<std::pair<int, int>, std::pair<int, int>> canvasPoints(const std::string& option,
+                                                                 const std::string& text);
+// One integer.
+int integerOf(const std::string& option, const std::string& text);
+// Exactly one character (one byte).
+char characterOf(const std::string& option, const std::string& text);
+// "NAME,WORD", cut at the first comma; the name is not empty, the word may be.
+std::pair<std::string, std::string> popupChoice(const std::string& option, const std::string& text);
+
 extern const char* const usageText;

@@ -1,9 +1,12 @@
 #include "Runner.h"
 
+#include "engine/interaction/Correlation.h"
+#include "engine/interaction/Drag.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Walk.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -23,11 +26,20 @@ void readLines(std::istream& in, std::vector<std::string>& requests) {
             requests.push_back(line);
 }
 
+VX vxOf(std::pair<int, int> point) {
+    return VX{point.first, point.second};
+}
+
+std::string textOfPoint(VX p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
 } // namespace
 
 const Runner::ActionRule Runner::actionRules[] = {
-    {"--query", query}, {"--list", list},     {"--images", images},
-    {"--save", save},   {"--render", render}, {"--pixel", pixel},
+    {"--query", query},   {"--list", list},   {"--images", images}, {"--save", save},
+    {"--render", render}, {"--pixel", pixel}, {"--pick", pick},     {"--key", key},
+    {"--post", post},     {"--drag", drag},   {"--popup", popup},
 };
 
 int Runner::run(const std::vector<std::string>& args) {
@@ -166,5 +178,54 @@ bool Runner::pixel(Runner& r, const std::string& point) {
     const QColor colour = image.pixelColor(x, row);
     r.out << x << "," << y << " " << colour.red() << " " << colour.green() << " " << colour.blue()
           << "\n";
+    return true;
+}
+
+void Runner::printPath(const std::string& heading) {
+    out << "# " << heading << "\n";
+    for (String value = korvi.ResponseQ(); value.Length() > 0; value = korvi.ResponseQ())
+        out << value << "\n";
+}
+
+bool Runner::pick(Runner& r, const std::string& point) {
+    const VX at = vxOf(canvasPoint("--pick", point));
+    correlationPhase(engineOf(r.korvi), at);
+    r.printPath("pick " + textOfPoint(at));
+    return true;
+}
+
+// A key typed into the canvas picks at (−1, its code as a signed 8-bit value).
+bool Runner::key(Runner& r, const std::string& character) {
+    const char c = characterOf("--key", character);
+    correlationPhase(engineOf(r.korvi), VX{-1, static_cast<int8_t>(c)});
+    r.printPath(std::string("key ") + c);
+    return true;
+}
+
+bool Runner::post(Runner& r, const std::string& number) {
+    const int n = integerOf("--post", number);
+    correlationPhase(engineOf(r.korvi), VX{-2, n});
+    r.printPath("post " + std::to_string(n));
+    return true;
+}
+
+// As the canvas dialog sees it: the press picks (and may begin a drag), one mouse move, the
+// release.
+bool Runner::drag(Runner& r, const std::string& points) {
+    const auto [from, to] = canvasPoints("--drag", points);
+    PictureSpace& space = engineOf(r.korvi);
+    correlationPhase(space, vxOf(from));
+    if (space.dragging) {
+        dragTo(space, vxOf(to));
+        stopDrag(space);
+    }
+    r.printPath("drag " + textOfPoint(vxOf(from)) + ":" + textOfPoint(vxOf(to)));
+    return true;
+}
+
+bool Runner::popup(Runner& r, const std::string& choice) {
+    const auto [name, word] = popupChoice("--popup", choice);
+    popupCorrelation(engineOf(r.korvi), name.c_str(), word.c_str());
+    r.printPath("popup " + name + "," + word);
     return true;
 }

@@ -43,6 +43,13 @@ private:
     static bool save(Runner& r, const std::string&);
     static bool render(Runner& r, const std::string& file);
     static bool pixel(Runner& r, const std::string& point);
+    static bool pick(Runner& r, const std::string& point);
+    static bool key(Runner& r, const std::string& character);
+    static bool post(Runner& r, const std::string& number);
+    static bool drag(Runner& r, const std::string& points);
+    static bool popup(Runner& r, const std::string& choice);
+    // "# " and the heading, then the response path as the client reads it.
+    void printPath(const std::string& heading);
 
     std::ostream& out;
     std::ostream& err;
