@@ -370,8 +370,7 @@ KeywordArguments::Verdict KeywordArguments::linkNames(SubDec& d, int tokenClass,
     if (!isWord(tokenClass))
         return toItemEnd(d);
     d.beginPrimitive();
-    d.target.putText(keyLink, text, 0);
-    return Verdict::accept;
+    return d.target.putText(keyLink, text, 0) ? Verdict::accept : Verdict::refuse;
 }
 
 KeywordArguments::Verdict KeywordArguments::posterNumber(SubDec& d, int tokenClass,

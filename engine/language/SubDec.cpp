@@ -84,7 +84,8 @@ SubDec::Verdict SubDec::step(int tokenClass, const String& text) {
 
 SubDec::Verdict SubDec::atStatementStart(int tokenClass, const String& text) {
     if (tokenClass == nameClass) {
-        target.command(subpicCommand, text, 0);
+        if (!target.command(subpicCommand, text, 0))
+            return Verdict::refuse;
         plus = false;
         stmtState = itemStart;
         return Verdict::accept;
@@ -113,7 +114,8 @@ SubDec::Verdict SubDec::atItemStart(int tokenClass, const String& text) {
         stmtState = afterUnlink;
         return Verdict::accept;
     case printClass:
-        target.command(printCommand, "", 0);
+        if (!target.command(printCommand, "", 0))
+            return Verdict::refuse;
         stmtState = afterItem;
         return Verdict::accept;
     case eraseClass:
@@ -151,15 +153,15 @@ SubDec::Verdict SubDec::afterAnItem(int tokenClass, const String& text) {
         return Verdict::refuse;
     if (!argsGiven && plus)
         return Verdict::refuse;
-    endItem(text);
-    return Verdict::accept;
+    return endItem(text) ? Verdict::accept : Verdict::refuse;
 }
 
-void SubDec::endItem(const String& sign) {
-    if (!argsGiven && kwIndex < noKeyword)
-        target.query(type);
+bool SubDec::endItem(const String& sign) {
+    if (!argsGiven && kwIndex < noKeyword && !target.query(type))
+        return false;
     plus = false;
     stmtState = sign == "," ? itemStart : statementStart;
+    return true;
 }
 
 SubDec::Verdict SubDec::inArguments(int tokenClass, const String& text) {
@@ -185,13 +187,12 @@ SubDec::Verdict SubDec::afterCopyWord(int tokenClass, const String& text) {
 SubDec::Verdict SubDec::afterCopiedName(int tokenClass, const String& text) {
     stmtState = afterItem;
     if (tokenClass == keywordClass) {
-        target.command(copyCommand, copyName, kwIndex);
         argsGiven = true; // the keyword names what is copied; it asks for nothing
-        return Verdict::accept;
+        return target.command(copyCommand, copyName, kwIndex) ? Verdict::accept : Verdict::refuse;
     }
     const Verdict verdict = afterAnItem(tokenClass, text);
-    if (verdict == Verdict::accept)
-        target.command(copyCommand, copyName, 0);
+    if (verdict == Verdict::accept && !target.command(copyCommand, copyName, 0))
+        return Verdict::refuse;
     return verdict;
 }
 

@@ -71,7 +71,8 @@ private:
     Verdict afterCopiedName(int tokenClass, const String& text);
     Verdict afterUnlinkWord(int tokenClass, const String& text);
     Verdict startKeyword();
-    void endItem(const String& sign);
+    // False when the query of a keyword without arguments was refused.
+    bool endItem(const String& sign);
     void reportRefusal(const String& text);
     void reportCut(const String& request);
 

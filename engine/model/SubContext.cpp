@@ -21,33 +21,55 @@ int32_t towardZero(double v) {
 
 } // namespace
 
-void SubContext::command(int code, const String& name, int n) {
-    using Command = void (*)(SubContext&, const String&, int);
+bool SubContext::command(int code, const String& name, int n) {
+    using Command = bool (*)(SubContext&, const String&, int);
     static const Command commands[] = {
-        [](SubContext& t, const String& name, int) { t.current = t.findOrMake(name); },
-        [](SubContext& t, const String&, int) { t.current->clear(); },
-        [](SubContext& t, const String&, int n) { t.current->removeItems(n); },
+        [](SubContext& t, const String& name, int) {
+            t.current = t.findOrMake(name);
+            return t.current != nullptr;
+        },
+        [](SubContext& t, const String&, int) {
+            t.current->clear();
+            return true;
+        },
+        [](SubContext& t, const String&, int n) {
+            t.current->removeItems(n);
+            return true;
+        },
         [](SubContext& t, const String& name, int) {
             if (SubPic* other = t.existing(name))
                 t.current->unlink(other);
+            return true;
         },
-        [](SubContext& t, const String& name, int n) {
-            if (SubPic* source = t.existing(name))
-                t.current->copyItems(source, n);
-        },
-        [](SubContext& t, const String&, int) {
-            subFoid2 printWalk(t);
-            t.current->walk(printWalk);
-        },
+        [](SubContext& t, const String& name, int n) { return t.copy(name, n); },
+        [](SubContext& t, const String&, int) { return t.print(); },
         [](SubContext& t, const String&, int) {
             t.space->eraseSubPic(t.current);
             t.current = nullptr;
+            return true;
         },
     };
     constexpr int commandCount = sizeof commands / sizeof commands[0];
     if (code < 0 || code >= commandCount || (code != 0 && current == nullptr))
-        return;
-    commands[code](*this, name, n);
+        return true;
+    return commands[code](*this, name, n);
+}
+
+bool SubContext::copy(const String& name, int n) {
+    SubPic* source = existing(name);
+    if (source == nullptr)
+        return true;
+    if (source->Count() > copiesLeft)
+        return refuse("Copy not made: a run copies at most " + String(maxCopiedItems) + " items");
+    copiesLeft -= source->Count();
+    current->copyItems(source, n);
+    return true;
+}
+
+bool SubContext::print() {
+    subFoid2 printWalk(*this);
+    current->walk(printWalk);
+    return answerRoom >= 0;
 }
 
 void SubContext::putVertex(int n, const VXXF& v) {
@@ -110,9 +132,12 @@ bool SubContext::putText(int n, const String& text, int number) {
         current->param<FontPar>().value = SFont{text, number};
     else if (n == keyState)
         current->param<StatePar>().value = text;
-    else if (n == keyLink)
-        current->addLink(findOrMake(text));
-    else if (n == keyPoster)
+    else if (n == keyLink) {
+        SubPic* target = findOrMake(text);
+        if (target == nullptr)
+            return false;
+        current->addLink(target);
+    } else if (n == keyPoster)
         current->Append(new Poster(SPost{text, number}));
     else if (n == keyKey)
         current->Append(new Key(text));
@@ -165,11 +190,28 @@ void SubContext::putDrag(int n, const SDrag& drag) {
         current->param<DragPar>().value = drag;
 }
 
-void SubContext::query(int n) {
+bool SubContext::query(int n) {
     if (current == nullptr)
-        return;
+        return true;
     subFoid1 queryWalk(*this, n);
     current->walk(queryWalk);
+    return answerRoom >= 0;
+}
+
+bool SubContext::answer(const String& text) {
+    if (answerRoom < 0)
+        return false;
+    answerRoom -= text.Length();
+    if (answerRoom < 0)
+        return refuse("Answer cut: a run answers at most " + String(maxAnswerCharacters) +
+                      " characters");
+    results->Add(text);
+    return true;
+}
+
+bool SubContext::refuse(const String& reason) {
+    results->Add(reason);
+    return false;
 }
 
 SubPic* SubContext::existing(const String& name) {
@@ -178,6 +220,12 @@ SubPic* SubContext::existing(const String& name) {
 }
 
 SubPic* SubContext::findOrMake(const String& name) {
-    SubPic* pic = existing(name);
-    return pic != nullptr ? pic : space->newSubPic(name);
+    if (SubPic* pic = existing(name))
+        return pic;
+    if (space->subpics.Count() >= PictureSpace::maxSubpictures) {
+        refuse("Subpicture not made: a picture holds at most " +
+               String(PictureSpace::maxSubpictures) + " subpictures");
+        return nullptr;
+    }
+    return space->newSubPic(name);
 }

@@ -49,11 +49,25 @@ ListData* SubPic::Copy() const {
     return copy;
 }
 
-String SubPic::name() const {
-    const Node* first = First();
+namespace {
+
+const String noName;
+
+const String& nameOf(const SubPic& pic) {
+    const List::Node* first = pic.First();
     if (first == nullptr || asItem(first->element).keyNumber() != keyName)
-        return String();
+        return noName;
     return static_cast<const NamePar*>(first->element)->value;
+}
+
+} // namespace
+
+String SubPic::name() const {
+    return nameOf(*this);
+}
+
+bool SubPic::hasName(const String& text) const {
+    return nameOf(*this) == text;
 }
 
 SubItem& SubPic::param(int n) {

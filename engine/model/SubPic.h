@@ -31,6 +31,8 @@ public:
 
     // The name parameter's value; empty when there is none.
     String name() const;
+    // Whether name() equals text, without copying the name.
+    bool hasName(const String& text) const;
     // The parameter of number n, made with its default value when missing; nullItem when n
     // is no parameter number.
     SubItem& param(int n);

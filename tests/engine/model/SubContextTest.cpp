@@ -263,4 +263,45 @@ TEST_F(Target, PrintAndQueryAnswerIntoTheResults) {
                                                    "...colour 255 0 0 (red) ", "nil"}));
 }
 
+TEST_F(Target, NoSubpictureIsMadeBeyondTheBound) {
+    for (int i = space.subpics.Count(); i < PictureSpace::maxSubpictures; ++i)
+        ASSERT_TRUE(target.command(0, ("p" + std::to_string(i)).c_str(), 0));
+    EXPECT_FALSE(target.command(0, "one-more", 0));
+    EXPECT_EQ(target.current, nullptr);
+    EXPECT_TRUE(target.command(0, "root", 0)) << "existing subpictures are still selected";
+    EXPECT_FALSE(target.putText(keyLink, "one-more", 0));
+    EXPECT_TRUE(target.putText(keyLink, "p5", 0));
+    EXPECT_EQ(keysOf(*space.root), (Keys{1, 18}));
+    EXPECT_EQ(space.subpics.Count(), PictureSpace::maxSubpictures);
+    EXPECT_EQ(results(), std::vector<std::string>(2, "Subpicture not made: a picture holds at "
+                                                     "most 1000 subpictures"));
+}
+
+TEST_F(Target, CopiesOfOneRunStopAtTheirBound) {
+    target.putTextList(keyText, VXXF{}, words({"t"}));
+    int copies = 0;
+    while (target.command(4, "root", 0))
+        ++copies;
+    // Each copy into itself doubles the texts; the refused one leaves them as they were.
+    EXPECT_EQ(copies, 16);
+    EXPECT_EQ(space.root->Count(), 1 + (1 << 16));
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"Copy not made: a run copies at most 100000 items"}));
+    SubContext nextRun{&space, &space.results};
+    nextRun.command(0, "other", 0);
+    EXPECT_TRUE(nextRun.command(4, "root", keyText)) << "the bound holds for one run";
+}
+
+TEST_F(Target, AnswersOfOneRunStopAtTheirBound) {
+    const String line(SubContext::maxAnswerCharacters / 3, 'x');
+    target.putTextList(keyText, VXXF{}, words({line.c_str()}));
+    EXPECT_TRUE(target.query(keyText));
+    EXPECT_TRUE(target.query(keyText));
+    EXPECT_FALSE(target.query(keyText));
+    EXPECT_FALSE(target.command(5, "", 0));
+    const std::vector<std::string> answers = results();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2], "Answer cut: a run answers at most 1000000 characters");
+}
+
 } // namespace
