@@ -22,6 +22,18 @@ statements=(8192 "$root/fuzz/seeds/statements" "$root/data/scripts"
 pixmap=(65536 "$root"/tests/data/bmpsuite/{g,q,b,x} "$root/tests/data/bmp-malformed")
 help=(16384 "$build/fuzz/seeds/help")
 
+# The corpus keeps only the inputs that still add coverage, so it stays small run after run.
+keep_smallest_corpus() {
+    local corpus=$out/corpus/$1 merged=$out/corpus/$1.merged
+    rm -rf "$merged" && mkdir -p "$merged"
+    if (cd "$out/work/$1" && "$build/fuzz/fuzz_$1" -merge=1 "${limits[@]}" "$merged" "$corpus") \
+        >"$out/logs/$1.merge.log" 2>&1; then
+        rm -rf "$corpus" && mv "$merged" "$corpus"
+    else
+        rm -rf "$merged"
+    fi
+}
+
 failed=()
 run_target() {
     local target=$1 max_len=$2
@@ -38,8 +50,8 @@ run_target() {
         -max_total_time="$seconds" -max_len="$max_len" "${limits[@]}" "${flags[@]}" \
         -print_final_stats=1 -artifact_prefix="$out/crashes/$target/" \
         "$out/corpus/$target" "${seeds[@]}") >"$log" 2>&1; then
-        grep -E '^(#[0-9]+.*(DONE|pulse)|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" |
-            tail -3
+        grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+        keep_smallest_corpus "$target"
     else
         tail -40 "$log"
         echo "!! fuzz $target found a fault; see $log and $out/crashes/$target/"
