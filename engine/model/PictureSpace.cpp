@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <ostream>
 #include <unordered_map>
 #include <unordered_set>

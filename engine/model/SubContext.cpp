@@ -66,6 +66,13 @@ bool SubContext::copy(const String& name, int n) {
     return true;
 }
 
+bool SubContext::link(const String& name) {
+    SubPic* target = findOrMake(name);
+    if (target != nullptr)
+        current->addLink(target);
+    return target != nullptr;
+}
+
 bool SubContext::print() {
     subFoid2 printWalk(*this);
     current->walk(printWalk);
@@ -132,12 +139,9 @@ bool SubContext::putText(int n, const String& text, int number) {
         current->param<FontPar>().value = SFont{text, number};
     else if (n == keyState)
         current->param<StatePar>().value = text;
-    else if (n == keyLink) {
-        SubPic* target = findOrMake(text);
-        if (target == nullptr)
-            return false;
-        current->addLink(target);
-    } else if (n == keyPoster)
+    else if (n == keyLink)
+        return link(text);
+    else if (n == keyPoster)
         current->Append(new Poster(SPost{text, number}));
     else if (n == keyKey)
         current->Append(new Key(text));

@@ -71,6 +71,7 @@ private:
     // Null, with the reason in the results, when a new one would pass the bound.
     SubPic* findOrMake(const String& name);
     bool copy(const String& name, int n);
+    bool link(const String& name);
     bool print();
     // Puts the reason into the results and answers false.
     bool refuse(const String& reason);
