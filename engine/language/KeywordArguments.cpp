@@ -370,7 +370,8 @@ KeywordArguments::Verdict KeywordArguments::linkNames(SubDec& d, int tokenClass,
     if (!isWord(tokenClass))
         return toItemEnd(d);
     d.beginPrimitive();
-    return d.target.putText(keyLink, text, 0) ? Verdict::accept : Verdict::refuse;
+    d.target.putText(keyLink, text, 0);
+    return Verdict::accept;
 }
 
 KeywordArguments::Verdict KeywordArguments::posterNumber(SubDec& d, int tokenClass,

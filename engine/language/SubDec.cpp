@@ -28,12 +28,14 @@ void SubDec::read(const String& request) {
 }
 
 bool SubDec::Token(int tokenKind, const String& text) {
-    if (!Statement(classify(tokenKind, text), text)) {
-        reportRefusal(text);
-        accepted = false;
-        return false;
-    }
-    return true;
+    // The target refuses what would pass one of its bounds; the token that asked for it is
+    // refused with it.
+    const bool taken = Statement(classify(tokenKind, text), text);
+    if (!target.takeRefusal() && taken)
+        return true;
+    reportRefusal(text);
+    accepted = false;
+    return false;
 }
 
 int SubDec::classify(int tokenKind, const String& text) {
@@ -84,8 +86,7 @@ SubDec::Verdict SubDec::step(int tokenClass, const String& text) {
 
 SubDec::Verdict SubDec::atStatementStart(int tokenClass, const String& text) {
     if (tokenClass == nameClass) {
-        if (!target.command(subpicCommand, text, 0))
-            return Verdict::refuse;
+        target.command(subpicCommand, text, 0);
         plus = false;
         stmtState = itemStart;
         return Verdict::accept;
@@ -114,8 +115,7 @@ SubDec::Verdict SubDec::atItemStart(int tokenClass, const String& text) {
         stmtState = afterUnlink;
         return Verdict::accept;
     case printClass:
-        if (!target.command(printCommand, "", 0))
-            return Verdict::refuse;
+        target.command(printCommand, "", 0);
         stmtState = afterItem;
         return Verdict::accept;
     case eraseClass:
@@ -153,15 +153,15 @@ SubDec::Verdict SubDec::afterAnItem(int tokenClass, const String& text) {
         return Verdict::refuse;
     if (!argsGiven && plus)
         return Verdict::refuse;
-    return endItem(text) ? Verdict::accept : Verdict::refuse;
+    endItem(text);
+    return Verdict::accept;
 }
 
-bool SubDec::endItem(const String& sign) {
-    if (!argsGiven && kwIndex < noKeyword && !target.query(type))
-        return false;
+void SubDec::endItem(const String& sign) {
+    if (!argsGiven && kwIndex < noKeyword)
+        target.query(type);
     plus = false;
     stmtState = sign == "," ? itemStart : statementStart;
-    return true;
 }
 
 SubDec::Verdict SubDec::inArguments(int tokenClass, const String& text) {
@@ -187,12 +187,13 @@ SubDec::Verdict SubDec::afterCopyWord(int tokenClass, const String& text) {
 SubDec::Verdict SubDec::afterCopiedName(int tokenClass, const String& text) {
     stmtState = afterItem;
     if (tokenClass == keywordClass) {
+        target.command(copyCommand, copyName, kwIndex);
         argsGiven = true; // the keyword names what is copied; it asks for nothing
-        return target.command(copyCommand, copyName, kwIndex) ? Verdict::accept : Verdict::refuse;
+        return Verdict::accept;
     }
     const Verdict verdict = afterAnItem(tokenClass, text);
-    if (verdict == Verdict::accept && !target.command(copyCommand, copyName, 0))
-        return Verdict::refuse;
+    if (verdict == Verdict::accept)
+        target.command(copyCommand, copyName, 0);
     return verdict;
 }
 

@@ -71,8 +71,7 @@ private:
     Verdict afterCopiedName(int tokenClass, const String& text);
     Verdict afterUnlinkWord(int tokenClass, const String& text);
     Verdict startKeyword();
-    // False when the query of a keyword without arguments was refused.
-    bool endItem(const String& sign);
+    void endItem(const String& sign);
     void reportRefusal(const String& text);
     void reportCut(const String& request);
 

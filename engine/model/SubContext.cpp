@@ -21,62 +21,49 @@ int32_t towardZero(double v) {
 
 } // namespace
 
-bool SubContext::command(int code, const String& name, int n) {
-    using Command = bool (*)(SubContext&, const String&, int);
+void SubContext::command(int code, const String& name, int n) {
+    using Command = void (*)(SubContext&, const String&, int);
     static const Command commands[] = {
-        [](SubContext& t, const String& name, int) {
-            t.current = t.findOrMake(name);
-            return t.current != nullptr;
-        },
-        [](SubContext& t, const String&, int) {
-            t.current->clear();
-            return true;
-        },
-        [](SubContext& t, const String&, int n) {
-            t.current->removeItems(n);
-            return true;
-        },
+        [](SubContext& t, const String& name, int) { t.current = t.findOrMake(name); },
+        [](SubContext& t, const String&, int) { t.current->clear(); },
+        [](SubContext& t, const String&, int n) { t.current->removeItems(n); },
         [](SubContext& t, const String& name, int) {
             if (SubPic* other = t.existing(name))
                 t.current->unlink(other);
-            return true;
         },
-        [](SubContext& t, const String& name, int n) { return t.copy(name, n); },
-        [](SubContext& t, const String&, int) { return t.print(); },
+        [](SubContext& t, const String& name, int n) {
+            if (SubPic* source = t.existing(name))
+                t.copy(source, n);
+        },
+        [](SubContext& t, const String&, int) {
+            subFoid2 printWalk(t);
+            t.current->walk(printWalk);
+        },
         [](SubContext& t, const String&, int) {
             t.space->eraseSubPic(t.current);
             t.current = nullptr;
-            return true;
         },
     };
     constexpr int commandCount = sizeof commands / sizeof commands[0];
     if (code < 0 || code >= commandCount || (code != 0 && current == nullptr))
-        return true;
-    return commands[code](*this, name, n);
+        return;
+    commands[code](*this, name, n);
 }
 
-bool SubContext::copy(const String& name, int n) {
-    SubPic* source = existing(name);
-    if (source == nullptr)
-        return true;
+void SubContext::copy(SubPic* source, int n) {
     if (source->Count() > copiesLeft)
         return refuse("Copy not made: a run copies at most " + String(maxCopiedItems) + " items");
+    if (current->Count() + source->Count() > maxItems)
+        return refuse("Copy not made: a subpicture holds at most " + String(maxItems) + " items");
     copiesLeft -= source->Count();
     current->copyItems(source, n);
-    return true;
 }
 
-bool SubContext::link(const String& name) {
-    SubPic* target = findOrMake(name);
-    if (target != nullptr)
-        current->addLink(target);
-    return target != nullptr;
-}
-
-bool SubContext::print() {
-    subFoid2 printWalk(*this);
-    current->walk(printWalk);
-    return answerRoom >= 0;
+void SubContext::append(SubItem* item) {
+    if (current->Count() < maxItems)
+        return current->Append(item);
+    delete item;
+    refuse("Primitive not made: a subpicture holds at most " + String(maxItems) + " items");
 }
 
 void SubContext::putVertex(int n, const VXXF& v) {
@@ -87,7 +74,7 @@ void SubContext::putVertex(int n, const VXXF& v) {
     else if (n == keyScale)
         current->param<ScalePar>().value = v;
     else if (n == keyLocate)
-        current->Append(new Locate(VX{towardZero(v.x), towardZero(v.y)}));
+        append(new Locate(VX{towardZero(v.x), towardZero(v.y)}));
 }
 
 void SubContext::putVertexPair(int n, const VXF& a, const VXXF& b) {
@@ -108,25 +95,25 @@ void SubContext::putSolid(int n, const V3D& v) {
     if (current == nullptr)
         return;
     if (n == keyPrism)
-        current->Append(new Prism(v));
+        append(new Prism(v));
     else if (n == keyPyram)
-        current->Append(new Pyram(v));
+        append(new Pyram(v));
     else if (n == keyBasket)
-        current->Append(new Basket(v));
+        append(new Basket(v));
 }
 
 void SubContext::putVertexList(int n, const ValueSet<VXXF>& points) {
     if (current == nullptr)
         return;
     if (n == keyFigure) {
-        current->Append(new Figure(points));
+        append(new Figure(points));
         return;
     }
     for (const VXXF& point : points) {
         if (n == keyCircle)
-            current->Append(new Circle(point));
+            append(new Circle(point));
         else if (n == keyBox)
-            current->Append(new Box(point));
+            append(new Box(point));
     }
 }
 
@@ -139,12 +126,13 @@ bool SubContext::putText(int n, const String& text, int number) {
         current->param<FontPar>().value = SFont{text, number};
     else if (n == keyState)
         current->param<StatePar>().value = text;
-    else if (n == keyLink)
-        return link(text);
-    else if (n == keyPoster)
-        current->Append(new Poster(SPost{text, number}));
+    else if (n == keyLink) {
+        if (SubPic* target = findOrMake(text))
+            current->addLink(target);
+    } else if (n == keyPoster)
+        append(new Poster(SPost{text, number}));
     else if (n == keyKey)
-        current->Append(new Key(text));
+        append(new Key(text));
     return true;
 }
 
@@ -176,17 +164,17 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     else if (n == keyDet)
         current->param<DetPar>().value = words;
     else if (n == keyText)
-        current->Append(new Text(words, anchor));
+        append(new Text(words, anchor));
     else if (n == keyMenu)
-        current->Append(new Menu(words, anchor));
+        append(new Menu(words, anchor));
     else if (n == keyImage)
-        current->Append(new Image(*words.begin(), anchor));
+        append(new Image(*words.begin(), anchor));
     return true;
 }
 
 void SubContext::putArray(int n, const ValueSet<COLmark>& marks, const VX& dim) {
     if (current != nullptr && n == keyArray)
-        current->Append(new Array(marks, dim));
+        append(new Array(marks, dim));
 }
 
 void SubContext::putDrag(int n, const SDrag& drag) {
@@ -194,28 +182,11 @@ void SubContext::putDrag(int n, const SDrag& drag) {
         current->param<DragPar>().value = drag;
 }
 
-bool SubContext::query(int n) {
+void SubContext::query(int n) {
     if (current == nullptr)
-        return true;
+        return;
     subFoid1 queryWalk(*this, n);
     current->walk(queryWalk);
-    return answerRoom >= 0;
-}
-
-bool SubContext::answer(const String& text) {
-    if (answerRoom < 0)
-        return false;
-    answerRoom -= text.Length();
-    if (answerRoom < 0)
-        return refuse("Answer cut: a run answers at most " + String(maxAnswerCharacters) +
-                      " characters");
-    results->Add(text);
-    return true;
-}
-
-bool SubContext::refuse(const String& reason) {
-    results->Add(reason);
-    return false;
 }
 
 SubPic* SubContext::existing(const String& name) {
@@ -226,10 +197,32 @@ SubPic* SubContext::existing(const String& name) {
 SubPic* SubContext::findOrMake(const String& name) {
     if (SubPic* pic = existing(name))
         return pic;
-    if (space->subpics.Count() >= PictureSpace::maxSubpictures) {
-        refuse("Subpicture not made: a picture holds at most " +
-               String(PictureSpace::maxSubpictures) + " subpictures");
-        return nullptr;
+    if (space->subpics.Count() < PictureSpace::maxSubpictures)
+        return space->newSubPic(name);
+    refuse("Subpicture not made: a picture holds at most " + String(PictureSpace::maxSubpictures) +
+           " subpictures");
+    return nullptr;
+}
+
+bool SubContext::answer(const String& text) {
+    if (text.Length() <= answerRoom) {
+        answerRoom -= text.Length();
+        results->Add(text);
+        return true;
     }
-    return space->newSubPic(name);
+    answerRoom = -1; // the answers stay cut
+    refuse("Answer cut: a run answers at most " + String(maxAnswerCharacters) + " characters");
+    return false;
+}
+
+bool SubContext::takeRefusal() {
+    const bool was = refused;
+    refused = false;
+    return was;
+}
+
+void SubContext::refuse(const String& reason) {
+    if (!refused)
+        results->Add(reason);
+    refused = true;
 }

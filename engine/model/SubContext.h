@@ -8,6 +8,7 @@
 
 class PictureSpace;
 class ResQ;
+class SubItem;
 class SubPic;
 
 // The statement target: applies the decoded pieces of statements to the current
@@ -15,13 +16,18 @@ class SubPic;
 // ignores the others. Nothing happens to the current subpicture while there is none.
 // Owns nothing.
 //
-// One target serves one run or query, and bounds what its statements may make, so that a
-// short text cannot make a run take minutes or gigabytes: the operations that would pass a
-// bound do nothing, put the reason into the results and answer false.
+// One target serves one run or query and bounds what its statements may make, so that a
+// short text cannot make a run take minutes or gigabytes. What would pass a bound is not
+// done; the reason goes to the results, and takeRefusal tells the decoder to refuse the
+// token that asked for it.
 class SubContext {
 public:
+    // Items in one subpicture: every statement on a subpicture may look at all of them.
+    // Primitives and copies are refused once it would hold more.
+    static constexpr int maxItems = 10000;
     // Items that the copies of one run may make: copying a subpicture into itself doubles it.
-    static constexpr int maxCopiedItems = 100000;
+    // A copy counts every item of its source.
+    static constexpr int maxCopiedItems = 10000;
     // Characters that the queries and prints of one run may answer: each one repeats a whole
     // subpicture.
     static constexpr int maxAnswerCharacters = 1000000;
@@ -31,10 +37,9 @@ public:
     // 0 selects (or makes) the subpicture name; 1 clears it; 2 removes its items of number
     // n; 3 unlinks it from name; 4 copies name's items of number n (0: all); 5 prints it
     // to the results; 6 erases it. Names that no subpicture has are ignored by 3 and 4.
-    // False when a bound refused it: a new subpicture beyond the picture space's bound, a
-    // copy beyond maxCopiedItems (a copy counts every item of its source), a print beyond
-    // maxAnswerCharacters.
-    bool command(int code, const String& name, int n);
+    // A new subpicture beyond the picture space's bound is refused and leaves no current
+    // one.
+    void command(int code, const String& name, int n);
     // pos, scale; a locator at v cut toward zero.
     void putVertex(int n, const VXXF& v);
     // orient (direction a, axis b); skew and window (a and b's x, y); persp (b.x, 0, a.x).
@@ -44,8 +49,7 @@ public:
     // One circle or box per point; one figure of all points.
     void putVertexList(int n, const ValueSet<VXXF>& points);
     // name (false, and no change, when some subpicture has that name), font (face text,
-    // size number), state, link (made when missing; false when that passes the bound of
-    // subpictures), poster, key.
+    // size number), state, link (made when missing), poster, key.
     bool putText(int n, const String& text, int number);
     // colour (blended when style's symbol is not 0), style, render.
     void putColour(int n, ColourValue colour, const GStyle& style);
@@ -53,11 +57,12 @@ public:
     bool putTextList(int n, const VXXF& anchor, const ValueSet<String>& words);
     void putArray(int n, const ValueSet<COLmark>& marks, const VX& dim);
     void putDrag(int n, const SDrag& drag);
-    // The values of every item of number n to the results, or "nil"; false when they pass
-    // maxAnswerCharacters.
-    bool query(int n);
-    // Appends text to the results, unless that passes maxAnswerCharacters; then false.
+    // The values of every item of number n to the results, or "nil".
+    void query(int n);
+    // Appends text to the results; false, and refused, when that passes maxAnswerCharacters.
     bool answer(const String& text);
+    // Whether something was refused since the last call.
+    bool takeRefusal();
 
     // The subpicture the statement works on; null before the first and after an erase.
     SubPic* current = nullptr;
@@ -68,14 +73,15 @@ private:
     bool rename(const String& name);
     // The subpicture of that name; null when there is none.
     SubPic* existing(const String& name);
-    // Null, with the reason in the results, when a new one would pass the bound.
+    // Null, and refused, when a new one would pass the picture space's bound.
     SubPic* findOrMake(const String& name);
-    bool copy(const String& name, int n);
-    bool link(const String& name);
-    bool print();
-    // Puts the reason into the results and answers false.
-    bool refuse(const String& reason);
+    void copy(SubPic* source, int n);
+    // Appends a primitive to the current subpicture unless it is full.
+    void append(SubItem* item);
+    // Notes the refusal; the first reason of a token goes to the results.
+    void refuse(const String& reason);
 
     int copiesLeft = maxCopiedItems;
     int answerRoom = maxAnswerCharacters;
+    bool refused = false;
 };

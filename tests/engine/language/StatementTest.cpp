@@ -294,6 +294,9 @@ TEST_F(Statements, StatementsBeyondABoundAreRefusedWithTheReason) {
     copies.resize(20, "X copy X;");
     Texts copiesOfTexts(1, "X text 'a';");
     copiesOfTexts.resize(20, "X copy X text;");
+    std::string circles = "X + circle";
+    for (int i = 0; i < 2000; ++i)
+        circles += " 1";
     Texts oneLinkMore = names;
     oneLinkMore.push_back("root link n1 extra;");
     const struct {
@@ -303,6 +306,7 @@ TEST_F(Statements, StatementsBeyondABoundAreRefusedWithTheReason) {
     } cases[] = {
         {copies, "Copy not made", ";"},
         {copiesOfTexts, "Copy not made", "text"},
+        {Texts(6, circles + ";"), "Primitive not made", "circle"},
         {oneNameMore, "Subpicture not made", "extra"},
         {oneLinkMore, "Subpicture not made", "extra"},
         {Texts(10, cells + " X array;"), "Answer cut", ";"},
