@@ -59,6 +59,11 @@ void SubContext::copy(SubPic* source, int n) {
     current->copyItems(source, n);
 }
 
+void SubContext::link(const String& name) {
+    if (SubPic* target = findOrMake(name))
+        current->addLink(target);
+}
+
 void SubContext::append(SubItem* item) {
     if (current->Count() < maxItems)
         return current->Append(item);
@@ -126,10 +131,9 @@ bool SubContext::putText(int n, const String& text, int number) {
         current->param<FontPar>().value = SFont{text, number};
     else if (n == keyState)
         current->param<StatePar>().value = text;
-    else if (n == keyLink) {
-        if (SubPic* target = findOrMake(text))
-            current->addLink(target);
-    } else if (n == keyPoster)
+    else if (n == keyLink)
+        link(text);
+    else if (n == keyPoster)
         append(new Poster(SPost{text, number}));
     else if (n == keyKey)
         append(new Key(text));

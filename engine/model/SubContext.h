@@ -76,6 +76,7 @@ private:
     // Null, and refused, when a new one would pass the picture space's bound.
     SubPic* findOrMake(const String& name);
     void copy(SubPic* source, int n);
+    void link(const String& name);
     // Appends a primitive to the current subpicture unless it is full.
     void append(SubItem* item);
     // Notes the refusal; the first reason of a token goes to the results.
