@@ -1,9 +1,12 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 
-.PHONY: run test build deps asan-test bench
+.PHONY: run test build deps asan-test fuzz bench
 
 run: build
 	@scripts/run-demo.sh $(BUILD)
@@ -27,6 +30,15 @@ asan-test: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, built with clang, libFuzzer and the sanitizers.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKORVI_FUZZ=ON \
+		-DBUILD_TESTING=OFF -DKORVI_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(FUZZ_BUILD)
 
 bench: build
 	$(BUILD)/bench/korvi_bench

@@ -153,9 +153,9 @@ bool HelpMgr::Init() {
         file->Cipher();
         topics = countOf(data, '#');
     }
-    // Malformed topics get the same message as an empty file: the user pressed Help and must
-    // learn why nothing opens.
-    if (!data || topics == 0 || !parse())
+    // Malformed topics, and more than maxTopics, get the same message as an empty file: the
+    // user pressed Help and must learn why nothing opens.
+    if (!data || topics == 0 || topics > maxTopics || !parse())
         return refuse(MsgKind::Error, cannotRead);
     *logg.stream << "Help file '" << name << "' opened with " << topics << " topics\n";
     findCrossReferences();
@@ -187,10 +187,15 @@ bool HelpMgr::parse() {
     return k == topics;
 }
 
+// Every topic's text is searched for every head, so the work grows with the topics times
+// the text; maxTopics bounds it.
 void HelpMgr::findCrossReferences() {
+    std::vector<String> heads;
+    for (int j = 0; j < topics; ++j)
+        heads.push_back(GetHead(j));
     for (int i = 0; i < topics; ++i)
         for (int j = 0; j < topics; ++j)
-            if (const int position = Search(i, GetHead(j).c_str(), true))
+            if (const int position = Search(i, heads[j].c_str(), true))
                 table[i].refs.Prepend(new xrefData(j, position));
 }
 

@@ -13,6 +13,19 @@ void traceQueue(const char* heading, const ValueSet<String>& queue) {
         engineLog() << heading << queue.AsText() << std::endl;
 }
 
+// What a run says about its picture, by PictureSpace::Structure.
+const String& verdictOn(PictureSpace::Structure structure) {
+    static const String verdicts[] = {
+        "Script run OK",
+        "Loop in picture structure",
+        "Picture structure too deep: links reach at most " + String(PictureSpace::maxDepth) +
+            " levels",
+        "Picture too large to show: a walk meets at most " +
+            String(int(PictureSpace::maxWalkWeight)) + " elements",
+    };
+    return verdicts[static_cast<int>(structure)];
+}
+
 } // namespace
 
 // Out of line, where the drag record is a complete type.
@@ -47,11 +60,7 @@ bool PictureSpace::runRequests() {
             break;
     }
     requests.Clear();
-    bool outcome = decoder.ok();
-    if (outcome) {
-        outcome = acyclicTest();
-        results.Add(outcome ? "Script run OK" : "Loop in picture structure");
-    }
+    const bool outcome = checkStructure(decoder.ok(), true);
     traceQueue("\n--- Result queue ---\n", results);
     finishResults(outcome);
     return outcome;
@@ -64,9 +73,10 @@ bool PictureSpace::query(const String& statement) {
     SubContext target(this, &results);
     SubDec decoder(target);
     decoder.read(statement);
+    const bool outcome = checkStructure(decoder.ok(), false);
     traceQueue("\nResult queue: ", results);
-    finishResults(decoder.ok());
-    return decoder.ok();
+    finishResults(outcome);
+    return outcome;
 }
 
 void PictureSpace::listSubpictures() {
@@ -99,6 +109,16 @@ ValueSet<String> PictureSpace::menuLines(const String& name) {
     if (menu.keyNumber() == 0)
         return ValueSet<String>();
     return static_cast<const Menu&>(menu).value;
+}
+
+// Statements that were refused may still have linked a loop before, so the test follows
+// every run and query.
+bool PictureSpace::checkStructure(bool accepted, bool reportSound) {
+    const Structure structure = structureTest();
+    const bool sound = structure == Structure::sound;
+    if (!sound || (accepted && reportSound))
+        results.Add(verdictOn(structure));
+    return accepted && sound;
 }
 
 void PictureSpace::restartResults() {

@@ -28,12 +28,14 @@ void SubDec::read(const String& request) {
 }
 
 bool SubDec::Token(int tokenKind, const String& text) {
-    if (!Statement(classify(tokenKind, text), text)) {
-        reportRefusal(text);
-        accepted = false;
-        return false;
-    }
-    return true;
+    // The target refuses what would pass one of its bounds; the token that asked for it is
+    // refused with it.
+    const bool taken = Statement(classify(tokenKind, text), text);
+    if (!target.takeRefusal() && taken)
+        return true;
+    reportRefusal(text);
+    accepted = false;
+    return false;
 }
 
 int SubDec::classify(int tokenKind, const String& text) {

@@ -24,8 +24,11 @@ VXXF VxDec::b() const {
 bool VxDec::Token(int kind, const String& text) {
     if (count() >= max)
         return false;
-    if (kind == numberToken)
-        return number(text.ToReal());
+    if (kind == numberToken) {
+        // Too many digits read as infinity, which no picture and no save form can hold.
+        const double value = text.ToReal();
+        return std::isfinite(value) && number(value);
+    }
     if (kind == wordToken)
         return word(text);
     return (substate == afterX || substate == afterY) ? registerAndRefuse() : false;

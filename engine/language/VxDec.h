@@ -7,6 +7,7 @@
 // Reads a list of vertices, each written x, xjy or xjykz with optional signs and decimal
 // points, "d" turning x degrees into a direction. A vertex is registered when the token after
 // it arrives, so the "," or ";" after the last vertex completes it.
+// A number too large for a double is refused.
 class VxDec : public CompDec {
 public:
     // With uniform, a vertex given by one number copies it into y and z.

@@ -1,8 +1,12 @@
 #include "engine/model/PictureSpace.h"
 
 #include "engine/EngineLog.h"
+#include "engine/model/Solids.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ostream>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -33,6 +37,85 @@ bool walkAcyclic(SubPic* pic, List& path, LoopFree& loopFree) {
     path.TakeFirst();
     loopFree.insert(pic);
     return true;
+}
+
+double textWeight(const SubItem& item) {
+    double characters = 0;
+    for (const String& line : static_cast<const Text&>(item).value)
+        characters += 1 + std::strlen(line.c_str());
+    return characters;
+}
+
+double solidWeight(const SubItem& item) {
+    const V3D& solid = static_cast<const Prim3D&>(item).value;
+    return std::max(1.0, double(solid.a) * (double(solid.b) + 2));
+}
+
+// What an item costs a walk, in elements; 1 for the kinds not listed.
+struct ItemWeight {
+    int key;
+    double (*weigh)(const SubItem&);
+};
+
+const ItemWeight itemWeights[] = {
+    {keyText, textWeight},
+    {keyMenu, textWeight},
+    {keyFigure,
+     [](const SubItem& i) { return double(static_cast<const Figure&>(i).value.Count()); }},
+    {keyArray, [](const SubItem& i) { return double(static_cast<const Array&>(i).value.Count()); }},
+    {keyPrism, solidWeight},
+    {keyPyram, solidWeight},
+    {keyBasket, solidWeight},
+};
+
+double weightOf(const SubItem& item) {
+    for (const ItemWeight& entry : itemWeights)
+        if (entry.key == item.keyNumber())
+            return std::max(1.0, entry.weigh(item));
+    return 1;
+}
+
+// Measures the walks from a subpicture of a picture: how many levels deep they go and how
+// many elements they meet. Stops as soon as a walk passes maxDepth, so its own recursion is
+// bounded whatever the links.
+class WalkMeasure {
+public:
+    struct Measure {
+        double weight;
+        int levels;
+    };
+
+    // The measure of the walk from pic, found at depth levels below the start.
+    Measure of(SubPic* pic, int depth);
+    bool tooDeep = false;
+
+private:
+    Measure measure(SubPic* pic, int depth);
+
+    std::unordered_map<const SubPic*, Measure> known;
+};
+
+WalkMeasure::Measure WalkMeasure::of(SubPic* pic, int depth) {
+    const auto found = known.find(pic);
+    const Measure m = found != known.end() ? found->second : measure(pic, depth);
+    tooDeep = tooDeep || depth + m.levels > PictureSpace::maxDepth;
+    return m;
+}
+
+WalkMeasure::Measure WalkMeasure::measure(SubPic* pic, int depth) {
+    Measure m{1, 1};
+    for (ListData* element : *pic) {
+        const SubItem& item = asItem(element);
+        m.weight += weightOf(item);
+        SubPic* target = linkTarget(item);
+        if (target == nullptr || depth >= PictureSpace::maxDepth)
+            continue;
+        const Measure below = of(target, depth + 1);
+        m.weight += below.weight;
+        m.levels = std::max(m.levels, below.levels + 1);
+    }
+    known[pic] = m;
+    return m;
 }
 
 } // namespace
@@ -102,4 +185,19 @@ void PictureSpace::setCanvas(std::unique_ptr<Canvas> c) {
 
 const NPixMap* PictureSpace::findPixMap(const String& name) const {
     return pixMapNamed(pixmaps, name);
+}
+
+PictureSpace::Structure PictureSpace::structureTest() {
+    if (!acyclicTest())
+        return Structure::loop;
+    if (root == nullptr)
+        return Structure::sound;
+    WalkMeasure walk;
+    const WalkMeasure::Measure m = walk.of(root, 0);
+    const Structure found = walk.tooDeep               ? Structure::tooDeep
+                            : m.weight > maxWalkWeight ? Structure::tooLarge
+                                                       : Structure::sound;
+    if (found != Structure::sound)
+        root->removeItems(keyLink);
+    return found;
 }

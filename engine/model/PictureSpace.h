@@ -18,6 +18,19 @@ struct DragRecord;
 // walked from, which is one of them; the request, result and response queues.
 class PictureSpace {
 public:
+    // Statements make no subpicture beyond this many: every statement looks its subpictures
+    // up by name.
+    static constexpr int maxSubpictures = 1000;
+    // The walks of the picture recurse once per level of links.
+    static constexpr int maxDepth = 100;
+    // Elements one walk of the picture may meet: subpictures and items, a text's characters,
+    // a figure's points, an array's cells, a solid's corners. A subpicture reached along
+    // several paths counts once for each.
+    static constexpr double maxWalkWeight = 1e6;
+
+    // What the structure test found.
+    enum class Structure { sound, loop, tooDeep, tooLarge };
+
     PictureSpace();
     ~PictureSpace();
     PictureSpace(const PictureSpace&) = delete;
@@ -36,6 +49,10 @@ public:
     // Whether the links reachable from the root are free of loops. A loop is repaired by
     // removing every link of the root, so the walk of the picture cannot loop.
     bool acyclicTest();
+    // The loop test, then whether a walk from the root stays within maxDepth and
+    // maxWalkWeight. A picture beyond them is repaired as a loop is, so that no walk of it
+    // can take minutes.
+    Structure structureTest();
 
     List subpics;
     ResQ results;
@@ -48,9 +65,11 @@ public:
     // response path to "init", "end". The queues and pixel maps stay.
     void ipl(const String& rootName);
     // Reads every queued request with one statement decoder, stopping at the first refused
-    // one, and drops the queue; then the loop test. The outcome is also results' ok flag.
+    // one, and drops the queue; then the structure test, even after a refused request. The
+    // outcome is also results' ok flag.
     bool runRequests();
-    // Decodes one statement at once, without the request queue or the loop test.
+    // Decodes one statement at once, without the request queue. A statement may change the
+    // links, so the structure test follows; only its failure is reported.
     bool query(const String& statement);
     // The names of all subpictures, newest first, as the results.
     void listSubpictures();
@@ -94,6 +113,10 @@ private:
     void restartResults();
     // Points the reading of the results at their first text and sets their outcome.
     void finishResults(bool outcome);
+    // After statements: the structure test. Its verdict goes to the results when the
+    // picture is not sound, or when it is, the statements were accepted and reportSound is
+    // set. Answers whether both the statements and the picture are sound.
+    bool checkStructure(bool accepted, bool reportSound);
     // Takes pic out of subpics and destroys it; false when pic is not there.
     bool destroy(SubPic* pic);
 };

@@ -33,7 +33,7 @@ void SubContext::command(int code, const String& name, int n) {
         },
         [](SubContext& t, const String& name, int n) {
             if (SubPic* source = t.existing(name))
-                t.current->copyItems(source, n);
+                t.copy(source, n);
         },
         [](SubContext& t, const String&, int) {
             subFoid2 printWalk(t);
@@ -50,6 +50,27 @@ void SubContext::command(int code, const String& name, int n) {
     commands[code](*this, name, n);
 }
 
+void SubContext::copy(SubPic* source, int n) {
+    if (source->Count() > copiesLeft)
+        return refuse("Copy not made: a run copies at most " + String(maxCopiedItems) + " items");
+    if (current->Count() + source->Count() > maxItems)
+        return refuse("Copy not made: a subpicture holds at most " + String(maxItems) + " items");
+    copiesLeft -= source->Count();
+    current->copyItems(source, n);
+}
+
+void SubContext::link(const String& name) {
+    if (SubPic* target = findOrMake(name))
+        current->addLink(target);
+}
+
+void SubContext::append(SubItem* item) {
+    if (current->Count() < maxItems)
+        return current->Append(item);
+    delete item;
+    refuse("Primitive not made: a subpicture holds at most " + String(maxItems) + " items");
+}
+
 void SubContext::putVertex(int n, const VXXF& v) {
     if (current == nullptr)
         return;
@@ -58,7 +79,7 @@ void SubContext::putVertex(int n, const VXXF& v) {
     else if (n == keyScale)
         current->param<ScalePar>().value = v;
     else if (n == keyLocate)
-        current->Append(new Locate(VX{towardZero(v.x), towardZero(v.y)}));
+        append(new Locate(VX{towardZero(v.x), towardZero(v.y)}));
 }
 
 void SubContext::putVertexPair(int n, const VXF& a, const VXXF& b) {
@@ -79,25 +100,25 @@ void SubContext::putSolid(int n, const V3D& v) {
     if (current == nullptr)
         return;
     if (n == keyPrism)
-        current->Append(new Prism(v));
+        append(new Prism(v));
     else if (n == keyPyram)
-        current->Append(new Pyram(v));
+        append(new Pyram(v));
     else if (n == keyBasket)
-        current->Append(new Basket(v));
+        append(new Basket(v));
 }
 
 void SubContext::putVertexList(int n, const ValueSet<VXXF>& points) {
     if (current == nullptr)
         return;
     if (n == keyFigure) {
-        current->Append(new Figure(points));
+        append(new Figure(points));
         return;
     }
     for (const VXXF& point : points) {
         if (n == keyCircle)
-            current->Append(new Circle(point));
+            append(new Circle(point));
         else if (n == keyBox)
-            current->Append(new Box(point));
+            append(new Box(point));
     }
 }
 
@@ -111,11 +132,11 @@ bool SubContext::putText(int n, const String& text, int number) {
     else if (n == keyState)
         current->param<StatePar>().value = text;
     else if (n == keyLink)
-        current->addLink(findOrMake(text));
+        link(text);
     else if (n == keyPoster)
-        current->Append(new Poster(SPost{text, number}));
+        append(new Poster(SPost{text, number}));
     else if (n == keyKey)
-        current->Append(new Key(text));
+        append(new Key(text));
     return true;
 }
 
@@ -147,17 +168,17 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     else if (n == keyDet)
         current->param<DetPar>().value = words;
     else if (n == keyText)
-        current->Append(new Text(words, anchor));
+        append(new Text(words, anchor));
     else if (n == keyMenu)
-        current->Append(new Menu(words, anchor));
+        append(new Menu(words, anchor));
     else if (n == keyImage)
-        current->Append(new Image(*words.begin(), anchor));
+        append(new Image(*words.begin(), anchor));
     return true;
 }
 
 void SubContext::putArray(int n, const ValueSet<COLmark>& marks, const VX& dim) {
     if (current != nullptr && n == keyArray)
-        current->Append(new Array(marks, dim));
+        append(new Array(marks, dim));
 }
 
 void SubContext::putDrag(int n, const SDrag& drag) {
@@ -178,6 +199,34 @@ SubPic* SubContext::existing(const String& name) {
 }
 
 SubPic* SubContext::findOrMake(const String& name) {
-    SubPic* pic = existing(name);
-    return pic != nullptr ? pic : space->newSubPic(name);
+    if (SubPic* pic = existing(name))
+        return pic;
+    if (space->subpics.Count() < PictureSpace::maxSubpictures)
+        return space->newSubPic(name);
+    refuse("Subpicture not made: a picture holds at most " + String(PictureSpace::maxSubpictures) +
+           " subpictures");
+    return nullptr;
+}
+
+bool SubContext::answer(const String& text) {
+    if (text.Length() <= answerRoom) {
+        answerRoom -= text.Length();
+        results->Add(text);
+        return true;
+    }
+    answerRoom = -1; // the answers stay cut
+    refuse("Answer cut: a run answers at most " + String(maxAnswerCharacters) + " characters");
+    return false;
+}
+
+bool SubContext::takeRefusal() {
+    const bool was = refused;
+    refused = false;
+    return was;
+}
+
+void SubContext::refuse(const String& reason) {
+    if (!refused)
+        results->Add(reason);
+    refused = true;
 }

@@ -8,19 +8,37 @@
 
 class PictureSpace;
 class ResQ;
+class SubItem;
 class SubPic;
 
 // The statement target: applies the decoded pieces of statements to the current
 // subpicture. n is always a key number; each put acts only for the numbers it serves and
 // ignores the others. Nothing happens to the current subpicture while there is none.
 // Owns nothing.
+//
+// One target serves one run or query and bounds what its statements may make, so that a
+// short text cannot make a run take minutes or gigabytes. What would pass a bound is not
+// done; the reason goes to the results, and takeRefusal tells the decoder to refuse the
+// token that asked for it.
 class SubContext {
 public:
+    // Items in one subpicture: every statement on a subpicture may look at all of them.
+    // Primitives and copies are refused once it would hold more.
+    static constexpr int maxItems = 10000;
+    // Items that the copies of one run may make: copying a subpicture into itself doubles it.
+    // A copy counts every item of its source.
+    static constexpr int maxCopiedItems = 10000;
+    // Characters that the queries and prints of one run may answer: each one repeats a whole
+    // subpicture.
+    static constexpr int maxAnswerCharacters = 1000000;
+
     SubContext(PictureSpace* space, ResQ* results) : space(space), results(results) {}
 
     // 0 selects (or makes) the subpicture name; 1 clears it; 2 removes its items of number
     // n; 3 unlinks it from name; 4 copies name's items of number n (0: all); 5 prints it
     // to the results; 6 erases it. Names that no subpicture has are ignored by 3 and 4.
+    // A new subpicture beyond the picture space's bound is refused and leaves no current
+    // one.
     void command(int code, const String& name, int n);
     // pos, scale; a locator at v cut toward zero.
     void putVertex(int n, const VXXF& v);
@@ -41,6 +59,10 @@ public:
     void putDrag(int n, const SDrag& drag);
     // The values of every item of number n to the results, or "nil".
     void query(int n);
+    // Appends text to the results; false, and refused, when that passes maxAnswerCharacters.
+    bool answer(const String& text);
+    // Whether something was refused since the last call.
+    bool takeRefusal();
 
     // The subpicture the statement works on; null before the first and after an erase.
     SubPic* current = nullptr;
@@ -51,5 +73,16 @@ private:
     bool rename(const String& name);
     // The subpicture of that name; null when there is none.
     SubPic* existing(const String& name);
+    // Null, and refused, when a new one would pass the picture space's bound.
     SubPic* findOrMake(const String& name);
+    void copy(SubPic* source, int n);
+    void link(const String& name);
+    // Appends a primitive to the current subpicture unless it is full.
+    void append(SubItem* item);
+    // Notes the refusal; the first reason of a token goes to the results.
+    void refuse(const String& reason);
+
+    int copiesLeft = maxCopiedItems;
+    int answerRoom = maxAnswerCharacters;
+    bool refused = false;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/EngineLog.h"
 #include "engine/model/PrintForm.h"
-#include "engine/model/ResQ.h"
 #include "engine/model/SubContext.h"
 
 #include <ostream>
@@ -12,27 +11,27 @@ void subFoid1::onStart() {
 }
 
 bool subFoid1::onItem(SubItem& item) {
-    if (item.keyNumber() == key) {
-        found = true;
-        target.results->Add(item.valueText());
-    }
-    return true;
+    if (item.keyNumber() != key)
+        return true;
+    found = true;
+    return target.answer(item.valueText());
 }
 
 void subFoid1::onFinish() {
     if (!found)
-        target.results->Add("nil");
+        target.answer("nil");
 }
 
 void subFoid2::onStart() {
-    target.results->Add("Subpicture ---");
-    engineLog() << "Subpicture ---\n";
+    if (target.answer("Subpicture ---"))
+        engineLog() << "Subpicture ---\n";
     printForm = true;
 }
 
 bool subFoid2::onItem(SubItem& item) {
     const String line = "..." + item.keyword() + " " + item.valueText();
-    target.results->Add(line);
+    if (!target.answer(line))
+        return false;
     engineLog() << line << std::endl;
     return true;
 }

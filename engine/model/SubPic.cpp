@@ -95,7 +95,9 @@ void SubPic::removeItems(int n) {
 }
 
 void SubPic::unlink(SubPic* target) {
-    for (EditIter at(*this); !at.AtEnd();) {
+    // The links stand before the other primitives, which need not be looked at: erasing a
+    // subpicture unlinks it from every other one.
+    for (EditIter at(*this); !at.AtEnd() && asItem(at.Current()).keyNumber() <= keyLink;) {
         if (linkTarget(asItem(at.Current())) == target)
             at.Remove(true);
         else

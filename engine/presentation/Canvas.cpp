@@ -481,12 +481,18 @@ int32_t Canvas::lineHeight(const String& face, int32_t size) const {
 bool Canvas::drawBitmap(const unsigned char* bytes, std::size_t count, VX corner) {
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
-    QImage picture = QImage::fromData(bytes, static_cast<int>(count), "BMP");
+    const QImage picture = QImage::fromData(bytes, static_cast<int>(count), "BMP");
     if (picture.isNull())
         return false;
-    picture.convertTo(QImage::Format_RGB32);
+    // Only the part that lands on the image is converted: a file of a few bytes may hold a
+    // compressed picture of millions of pixels.
     const QPoint at(bounded(corner.x), bounded(d->edgeRow(corner.y)));
-    d->copying([&] { d->painter.drawImage(at, picture); });
+    const QRect shown = QRect(at, picture.size()).intersected(d->image.rect());
+    if (shown.isEmpty())
+        return true;
+    QImage part = picture.copy(shown.translated(-at));
+    part.convertTo(QImage::Format_RGB32);
+    d->copying([&] { d->painter.drawImage(shown.topLeft(), part); });
     return true;
 }
 

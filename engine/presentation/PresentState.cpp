@@ -9,10 +9,6 @@
 
 namespace {
 
-// Far beyond any picture built by hand; a walk that reaches either limit stops descending.
-constexpr int64_t maxWalkEntries = 100000;
-constexpr int maxWalkDepth = 200;
-
 // Skew values are in quarter turns; the factor is deliberately not quite π/2.
 constexpr double quarterTurn = 1.5707965;
 
@@ -41,8 +37,7 @@ int32_t clampPixel(int64_t v) {
 }
 
 PresentState::PresentState(PictureSpace& space)
-    : style(solidLine), render{solidFill, colourNone}, engine(&space),
-      budget(std::make_shared<WalkBudget>(WalkBudget{maxWalkEntries})) {}
+    : style(solidLine), render{solidFill, colourNone}, engine(&space) {}
 
 bool PresentState::skewed() const {
     return skew[0] != 0 || skew[1] != 0 || skew[2] != 0 || skew[3] != 0;
@@ -117,17 +112,4 @@ void PresentState::addSkew(const VPair& p) {
         skewSin[i] = std::sin(skew[i] * quarterTurn);
         skewCos[i] = std::cos(skew[i] * quarterTurn);
     }
-}
-
-bool PresentState::enter() {
-    if (depth < maxWalkDepth && budget->entriesLeft > 0) {
-        --budget->entriesLeft;
-        ++depth;
-        return true;
-    }
-    if (!budget->reported)
-        engineLog() << "Picture walk stopped: more than " << maxWalkEntries
-                    << " subpictures or links nested deeper than " << maxWalkDepth << std::endl;
-    budget->reported = true;
-    return false;
 }

@@ -26,13 +26,6 @@ int32_t pixelOf(double v);
 // The same for a sum or difference of pixels.
 int32_t clampPixel(int64_t v);
 
-// What every copy of one walk's start state shares: how many more subpictures the walk may
-// enter, so that a picture whose links fan out and join again cannot walk for ever.
-struct WalkBudget {
-    int64_t entriesLeft;
-    bool reported = false;
-};
-
 // The state carried down a walk of the picture space: each subpicture's parameters change
 // its own copy, which its links and primitives then use. Geometry maps picture units to
 // canvas pixels (origin lower left, y upward); the engine gives the canvas, the pick and
@@ -71,8 +64,6 @@ public:
     bool beforeFirstWindow() const { return window.x2 == farPixel && window.y2 == farPixel; }
     // Adds to the skew values and recomputes their sines and cosines.
     void addSkew(const VPair& p);
-    // Counts one subpicture entered; false when the walk's budget or depth is spent.
-    bool enter();
 
     // The 7 × 7 marker of the current style; null when the style draws no marker.
     std::shared_ptr<const ColourMatrix> marker;
@@ -91,12 +82,9 @@ public:
     Patt render;
     SFont font;
     String state = "on";
-    // Links followed from the start of the walk.
-    int depth = 0;
 
 private:
     bool skewed() const;
 
     PictureSpace* engine;
-    std::shared_ptr<WalkBudget> budget;
 };

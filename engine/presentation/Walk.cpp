@@ -68,8 +68,6 @@ void answerHit(SubPic& pic, const SubItem& item, const PresentState& s) {
 
 bool walk(SubPic& pic, const PresentState& incoming) {
     PresentState local(incoming);
-    if (!local.enter())
-        return false;
     Pending pending;
     bool hit = false;
     for (ListData* element : pic) {

@@ -9,6 +9,14 @@ const char* const cannotRead =
 
 using Refs = std::vector<std::pair<int, int>>;
 
+// A plain help text of n small topics.
+std::string topics(int n) {
+    std::string plain;
+    for (int i = 0; i < n; ++i)
+        plain += "#t" + std::to_string(i) + " Topic " + std::to_string(i) + "\r\ntext\r\n";
+    return plain;
+}
+
 class HelpMgrTest : public TomeoFixture {
 protected:
     void TearDown() override {
@@ -120,6 +128,13 @@ TEST_F(HelpMgrTest, CrossReferencesListEveryHeadOnceHighestTopicFirst) {
     EXPECT_EQ(refsOf(2), Refs()) << "a head at the start of a text makes no reference";
 }
 
+TEST_F(HelpMgrTest, AFileMayHoldUpToItsBoundOfTopics) {
+    ASSERT_TRUE(load(topics(HelpMgr::maxTopics)));
+    EXPECT_EQ(help.Topics(), HelpMgr::maxTopics);
+    EXPECT_EQ(help.GetMark(HelpMgr::maxTopics - 1),
+              ("t" + std::to_string(HelpMgr::maxTopics - 1)).c_str());
+}
+
 TEST_F(HelpMgrTest, RefusedFilesTellTheUserEveryTime) {
     const struct {
         const char* what;
@@ -132,6 +147,7 @@ TEST_F(HelpMgrTest, RefusedFilesTellTheUserEveryTime) {
         {"a # inside a mark", "#a#b A\r\ntext\r\n"},
         {"a topic cut off before its line end", "#a A\r\ntext\r\n#b B"},
         {"a last topic with an empty text", "#a A\r\ntext\r\n#b B\r\n"},
+        {"more topics than a help file may hold", topics(HelpMgr::maxTopics + 1)},
     };
     for (const auto& c : cases) {
         messages.shown.clear();

@@ -80,6 +80,10 @@ public:
         List::Node* node;
     };
 
+    // A file of more topics is refused: finding the cross-references searches every topic's
+    // text for every head.
+    static constexpr int maxTopics = 500;
+
     HelpMgr() = default;
     ~HelpMgr();
     HelpMgr(const HelpMgr&) = delete;

@@ -95,6 +95,41 @@ TEST_F(Interface, ALoopFailsTheRunAndCutsTheRootsLinks) {
     EXPECT_EQ(results(), (Texts{"B"}));
 }
 
+TEST_F(Interface, AQueryOrARefusedRunCannotLeaveALoopBehind) {
+    EXPECT_FALSE(korvi.Query("root link A; A link root;"));
+    EXPECT_EQ(results(), (Texts{"Loop in picture structure"}));
+    EXPECT_EQ(run({"root link A;", "A link root;", "A 5;"}),
+              (Texts{"Unrecognised token: ", "   '5'", "Loop in picture structure"}));
+    ASSERT_TRUE(korvi.Query("root link;"));
+    EXPECT_EQ(results(), (Texts{"nil"}));
+}
+
+// Statements that make a picture whose walks would recurse too deep or take too long.
+TEST_F(Interface, APictureBeyondTheWalkBoundsIsNotShown) {
+    Texts chain{"root link c1;"};
+    for (int i = 1; i < 100; ++i)
+        chain.push_back("c" + std::to_string(i) + " link c" + std::to_string(i + 1) + ";");
+    Texts lattice{"root link a0 b0;"};
+    for (int i = 0; i < 30; ++i)
+        for (const char* from : {"a", "b"})
+            lattice.push_back(from + std::to_string(i) + " link a" + std::to_string(i + 1) + " b" +
+                              std::to_string(i + 1) + ";");
+    const struct {
+        Texts requests;
+        const char* verdict;
+    } cases[] = {
+        {chain, "Picture structure too deep: links reach at most 100 levels"},
+        {lattice, "Picture too large to show: a walk meets at most 1000000 elements"},
+    };
+    for (const auto& c : cases) {
+        korvi.Clear();
+        EXPECT_EQ(run(c.requests), (Texts{c.verdict}));
+        EXPECT_FALSE(korvi.RunOK());
+        ASSERT_TRUE(korvi.Query("root link;"));
+        EXPECT_EQ(results(), (Texts{"nil"})) << "the root lost its links";
+    }
+}
+
 TEST_F(Interface, ARequestLongerThanTheStepBoundFailsTheRun) {
     const Texts answer = run({"A pos 1; " + std::string(100000, ' ') + "B pos 2;"});
     ASSERT_EQ(answer.size(), 1u);

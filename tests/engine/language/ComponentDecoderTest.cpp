@@ -49,6 +49,8 @@ struct VertexCase {
 
 TEST(VxDec, ReadsVerticesUpToItsLimit) {
     printForm = false;
+    const std::string overflowing(400, '9');
+    const std::string afterAVertex = "1 " + overflowing + ";";
     const VertexCase cases[] = {
         {"2;", 1, false, "2.000j0.000k0.000 ", ";"},
         {"2;", 1, true, "2.000j2.000k2.000 ", ";"},
@@ -65,6 +67,7 @@ TEST(VxDec, ReadsVerticesUpToItsLimit) {
         {"x;", 1, false, "", "x"},
         {"1 'a';", 2, false, "1.000j0.000k0.000 ", "'"},
         {"1 2 ", 2, false, "1.000j0.000k0.000 ", ""}, // the text ran out: nothing refused
+        {afterAVertex.c_str(), 2, false, "", overflowing.c_str()},
     };
     for (const VertexCase& c : cases) {
         std::string vertices;

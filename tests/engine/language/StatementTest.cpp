@@ -4,6 +4,7 @@
 #include "engine/model/PrintForm.h"
 #include "engine/model/SubContext.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -279,6 +280,49 @@ TEST_F(Statements, AComponentCutByTheStepBoundFailsTheRun) {
     ASSERT_EQ(results().size(), 1u);
     EXPECT_EQ(results()[0].rfind("Statement text too long", 0), 0u);
     EXPECT_TRUE(values("X", keyPos).empty());
+}
+
+// Requests that pass one of the target's bounds: the reason, then the refusal report.
+TEST_F(Statements, StatementsBeyondABoundAreRefusedWithTheReason) {
+    const std::string cells = "X array '" + std::string(9998, 'W') + "';";
+    Texts names; // with the root, as many subpictures as a picture may hold
+    for (int i = 1; i < PictureSpace::maxSubpictures; ++i)
+        names.push_back("n" + std::to_string(i) + ";");
+    Texts oneNameMore = names;
+    oneNameMore.push_back("extra pos 1;");
+    Texts copies(1, "X text 'a';");
+    copies.resize(20, "X copy X;");
+    Texts copiesOfTexts(1, "X text 'a';");
+    copiesOfTexts.resize(20, "X copy X text;");
+    std::string circles = "X + circle";
+    for (int i = 0; i < 2000; ++i)
+        circles += " 1";
+    Texts oneLinkMore = names;
+    oneLinkMore.push_back("root link n1 extra;");
+    const struct {
+        Texts requests;
+        const char* reason;
+        const char* token;
+    } cases[] = {
+        {copies, "Copy not made", ";"},
+        {copiesOfTexts, "Copy not made", "text"},
+        {Texts(6, circles + ";"), "Primitive not made", "circle"},
+        {oneNameMore, "Subpicture not made", "extra"},
+        {oneLinkMore, "Subpicture not made", "extra"},
+        {Texts(10, cells + " X array;"), "Answer cut", ";"},
+        {Texts(10, cells + " X print;"), "Answer cut", "print"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        EXPECT_FALSE(run(c.requests)) << c.reason;
+        const Texts report = results();
+        auto reason = std::find_if(report.begin(), report.end(), [&](const std::string& text) {
+            return text.rfind(c.reason, 0) == 0;
+        });
+        ASSERT_GE(std::distance(reason, report.end()), 3) << c.reason;
+        EXPECT_EQ(*++reason, "Unrecognised token: ");
+        EXPECT_EQ(*++reason, "   '" + std::string(c.token) + "'") << c.reason;
+    }
 }
 
 } // namespace

@@ -143,6 +143,31 @@ TEST(PixMap, DrawsWithTheUpperLeftCornerAtThePoint) {
     }
 }
 
+TEST(PixMap, DrawsThePartThatLandsOnTheCanvas) {
+    const std::vector<ColourValue> pixels = {red, green, blue, grey, red, green};
+    writeFile("edge.bmp", bmp24(3, 2, pixels));
+    struct Seen {
+        int x, y, pixel;
+    };
+    const struct {
+        VX corner;
+        std::vector<Seen> seen; // device pixels and the picture's pixel (row by row) there
+    } cases[] = {
+        {VX{-1, 41}, {{0, 0, 4}, {1, 0, 5}}},    // across the upper left corner
+        {VX{48, 1}, {{48, 39, 0}, {49, 39, 1}}}, // across the lower right corner
+    };
+    for (const auto& c : cases) {
+        Board board(50, 40);
+        ASSERT_TRUE(PixMap("edge.bmp").draw(board.canvas, c.corner));
+        for (const Seen& at : c.seen)
+            EXPECT_EQ(board.canvas.image().pixel(at.x, at.y), qtColour(pixels[at.pixel]))
+                << c.corner.x << " " << at.x << "," << at.y;
+    }
+    Board board(50, 40);
+    EXPECT_TRUE(PixMap("edge.bmp").draw(board.canvas, VX{INT32_MIN, INT32_MAX}));
+    EXPECT_TRUE(board.untouched()) << "far outside";
+}
+
 TEST(PixMap, NamesAreTheFilePartWithoutExtension) {
     struct Case {
         const char* path;

@@ -2,6 +2,7 @@
 #include "engine/EngineLog.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/model/PrintForm.h"
+#include "engine/model/Solids.h"
 #include "engine/model/SubContext.h"
 #include "engine/model/SubFoids.h"
 
@@ -239,3 +240,99 @@ TEST(LoopTest, NoRootPasses) {
 }
 
 } // namespace
+
+// The structure test's bounds on the walks of the picture, which recurse once per level and
+// visit a subpicture once for every path that reaches it.
+class WalkBounds : public ::testing::Test {
+protected:
+    PictureSpace space;
+    SubPic* root = space.root = space.newSubPic("root");
+
+    // A chain of subpictures below the root, the root included: levels in all.
+    void chain(int levels) {
+        SubPic* above = root;
+        for (int i = 1; i < levels; ++i) {
+            SubPic* next = space.newSubPic(("c" + std::to_string(i)).c_str());
+            above->addLink(next);
+            above = next;
+        }
+    }
+    // paths subpictures below the root, all linking to one leaf holding item.
+    void fan(int paths, SubItem* item) {
+        SubPic* leaf = space.newSubPic("leaf");
+        leaf->Append(item);
+        for (int i = 0; i < paths; ++i) {
+            SubPic* hub = space.newSubPic(("h" + std::to_string(i)).c_str());
+            root->addLink(hub);
+            hub->addLink(leaf);
+        }
+    }
+    bool rootLinks() { return root->item(keyLink, 0).keyNumber() == keyLink; }
+};
+
+TEST_F(WalkBounds, AChainDeeperThanTheBoundIsRefusedAndTheRootLosesItsLinks) {
+    chain(PictureSpace::maxDepth);
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::sound);
+    space.newSubPic("c0")->addLink(root);
+    space.root = space.findSubPic("c0");
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::tooDeep);
+    EXPECT_FALSE(space.root->item(keyLink, 0).keyNumber() == keyLink);
+    EXPECT_TRUE(rootLinks()) << "only the root of the walk loses its links";
+}
+
+TEST_F(WalkBounds, ALoopIsReportedAsALoop) {
+    chain(3);
+    space.findSubPic("c2")->addLink(space.findSubPic("c1"));
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::loop);
+    EXPECT_FALSE(rootLinks());
+}
+
+TEST_F(WalkBounds, ASubpictureCountsOnceForEveryPathThatReachesIt) {
+    ValueSet<COLmark> cells;
+    for (int i = 0; i < 9999; ++i)
+        cells.Add(COLmark{rgb(0, 0, 0), i, 0});
+    // Each path meets its hub (itself, name, link) and the leaf (itself, name, 9999 cells).
+    fan(99, new Array(cells, VX{9999, 1}));
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::sound);
+    root->addLink(space.newSubPic("h99"));
+    space.findSubPic("h99")->addLink(space.findSubPic("leaf"));
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::tooLarge);
+    EXPECT_FALSE(rootLinks());
+}
+
+TEST_F(WalkBounds, ItemsWeighWhatTheyDraw) {
+    const String line(int(PictureSpace::maxWalkWeight), 'x');
+    ValueSet<VXXF> vertices;
+    for (int i = 0; i < PictureSpace::maxWalkWeight; ++i)
+        vertices.Add(VXXF{});
+    const struct {
+        const char* what;
+        SubItem* heavy;
+    } cases[] = {
+        {"a text's characters", new Text(words({line.c_str()}), VXXF{})},
+        {"a menu's characters", new Menu(words({line.c_str()}), VXXF{})},
+        {"a figure's points", new Figure(vertices)},
+        {"a solid's corners in all sections", new Prism(V3D{VXF{1, 1}, 1000, 998})},
+        {"a pyramid's", new Pyram(V3D{VXF{1, 1}, 1000, 998})},
+        {"a basket's", new Basket(V3D{VXF{1, 1}, 1000, 998})},
+    };
+    for (const auto& c : cases) {
+        PictureSpace fresh;
+        fresh.root = fresh.newSubPic("root");
+        fresh.root->Append(c.heavy);
+        EXPECT_EQ(fresh.structureTest(), PictureSpace::Structure::tooLarge) << c.what;
+    }
+}
+
+TEST_F(WalkBounds, AHighlySharedLatticeIsRefusedBeforeAnyWalk) {
+    std::vector<SubPic*> above{root};
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<SubPic*> level{space.newSubPic(("a" + std::to_string(i)).c_str()),
+                                         space.newSubPic(("b" + std::to_string(i)).c_str())};
+        for (SubPic* from : above)
+            for (SubPic* to : level)
+                from->addLink(to);
+        above = level;
+    }
+    EXPECT_EQ(space.structureTest(), PictureSpace::Structure::tooLarge);
+}

@@ -263,4 +263,73 @@ TEST_F(Target, PrintAndQueryAnswerIntoTheResults) {
                                                    "...colour 255 0 0 (red) ", "nil"}));
 }
 
+TEST_F(Target, NoSubpictureIsMadeBeyondTheBound) {
+    for (int i = space.subpics.Count(); i < PictureSpace::maxSubpictures; ++i)
+        select(("p" + std::to_string(i)).c_str());
+    EXPECT_FALSE(target.takeRefusal());
+    EXPECT_EQ(select("one-more"), nullptr);
+    EXPECT_TRUE(target.takeRefusal());
+    EXPECT_EQ(select("root"), space.root) << "existing subpictures are still selected";
+    target.putText(keyLink, "one-more", 0);
+    EXPECT_TRUE(target.takeRefusal());
+    target.putText(keyLink, "p5", 0);
+    EXPECT_FALSE(target.takeRefusal());
+    EXPECT_EQ(keysOf(*space.root), (Keys{1, 18}));
+    EXPECT_EQ(space.subpics.Count(), PictureSpace::maxSubpictures);
+    EXPECT_EQ(results(), std::vector<std::string>(2, "Subpicture not made: a picture holds at "
+                                                     "most 1000 subpictures"));
+}
+
+TEST_F(Target, ASubpictureHoldsAtMostItsBoundOfItems) {
+    select("A");
+    ValueSet<VXXF> centres;
+    for (int i = 0; i < SubContext::maxItems; ++i)
+        centres.Add(VXXF{});
+    target.putVertexList(keyCircle, centres);
+    EXPECT_TRUE(target.takeRefusal());
+    EXPECT_EQ(target.current->Count(), SubContext::maxItems) << "the name and all but one";
+    target.putText(keyKey, "k", 0);
+    EXPECT_TRUE(target.takeRefusal());
+    target.putVertex(keyPos, VXXF{1, 1, 1});
+    EXPECT_FALSE(target.takeRefusal()) << "a parameter is no primitive";
+    EXPECT_EQ(results(), std::vector<std::string>(2, "Primitive not made: a subpicture holds at "
+                                                     "most 10000 items"));
+}
+
+TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
+    target.putTextList(keyText, VXXF{}, words({"t"}));
+    int copies = 0;
+    for (target.command(4, "root", 0); !target.takeRefusal(); target.command(4, "root", 0))
+        ++copies;
+    // Each copy into itself doubles the texts, and counts the name too; the refused one
+    // leaves them as they were.
+    EXPECT_EQ(copies, 13);
+    EXPECT_EQ(space.root->Count(), 1 + 8192);
+    SubContext nextRun{&space, &space.results};
+    nextRun.command(0, "root", 0);
+    nextRun.command(4, "root", 0);
+    EXPECT_TRUE(nextRun.takeRefusal());
+    nextRun.command(0, "other", 0);
+    nextRun.command(4, "root", 0);
+    EXPECT_FALSE(nextRun.takeRefusal()) << "the bound of copies holds for one run";
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"Copy not made: a run copies at most 10000 items",
+                                        "Copy not made: a subpicture holds at most 10000 items"}));
+}
+
+TEST_F(Target, AnswersOfOneRunStopAtTheirBound) {
+    const String line(SubContext::maxAnswerCharacters / 3, 'x');
+    target.putTextList(keyText, VXXF{}, words({line.c_str()}));
+    target.query(keyText);
+    target.query(keyText);
+    EXPECT_FALSE(target.takeRefusal());
+    target.query(keyText);
+    EXPECT_TRUE(target.takeRefusal());
+    target.command(5, "", 0);
+    EXPECT_TRUE(target.takeRefusal()) << "the answers stay cut";
+    const std::vector<std::string> answers = results();
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[2], "Answer cut: a run answers at most 1000000 characters");
+}
+
 } // namespace

@@ -172,36 +172,4 @@ TEST_F(Walk, TraceLinesAreWrittenOnlyWhileTraceIsOn) {
     EXPECT_EQ(quiet.str(), "");
 }
 
-std::vector<std::string> chainOf(int length) {
-    std::vector<std::string> statements;
-    for (int i = 0; i < length; ++i)
-        statements.push_back("S" + std::to_string(i) + " link S" + std::to_string(i + 1) + ";");
-    return statements;
-}
-
-// Every level links twice to the next: 2^40 ways down.
-std::vector<std::string> latticeOf(int levels) {
-    std::vector<std::string> statements;
-    for (int i = 0; i < levels; ++i) {
-        const std::string level = std::to_string(i), next = "S" + std::to_string(i + 1);
-        statements.push_back("S" + level + " link A" + level + " B" + level + ";");
-        statements.push_back("A" + level + " link " + next + "; B" + level + " link " + next + ";");
-    }
-    return statements;
-}
-
-TEST_F(Walk, DeepOrWidelySharedPicturesStopAtTheWalkLimits) {
-    for (const std::vector<std::string>& picture : {chainOf(300), latticeOf(40)}) {
-        space.subpics.Clear();
-        space.root = space.newSubPic("root");
-        run({"root window 0j0 400j300, colour black, link S0, array 'R';"});
-        for (const std::string& statement : picture)
-            run({statement});
-        const LogCapture log;
-        present();
-        EXPECT_EQ(count(red), W * H) << "the root's own primitives follow its links";
-        EXPECT_EQ(occurrences(log.str(), "Picture walk stopped"), 1);
-    }
-}
-
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The bodies of the fuzz targets. The fuzzers and the replay test of tests/fuzz-regressions
+// call the same functions, so a stored input proves its fix without the fuzzer.
+using FuzzInput = std::span<const uint8_t>;
+
+// A fresh engine after Clear; the input's lines (a script file's header line aside) are
+// queued as requests, the response path is read to its end, which runs them, and the first
+// request is run again as a query.
+void runStatements(FuzzInput input);
+
+// The input as a bitmap file, loaded as a pixel map and drawn on an off-screen canvas at
+// points inside, across the edges of and outside the canvas. Needs a QGuiApplication.
+void runPixMap(FuzzInput input);
+
+// The input as a help file: loaded, every topic's mark, head, text and cross-references
+// read, every topic searched, and a mark looked up. Messages go to a silent recorder.
+void runHelpFile(FuzzInput input);

@@ -1,0 +1,49 @@
+#include "fuzz/FuzzEntries.h"
+#include "korvi/KVIfc.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string scriptHeader = "Korvi script file";
+
+// The requests of the input, one a line, as a script file's lines are read: a first line
+// that begins with the script header is no request. A zero byte ends its line's text.
+std::vector<String> requestsOf(FuzzInput input) {
+    std::istringstream in(std::string(input.begin(), input.end()));
+    std::vector<String> requests;
+    std::string line;
+    for (bool first = true; std::getline(in, line); first = false)
+        if (!(first && line.rfind(scriptHeader, 0) == 0))
+            requests.emplace_back(line.c_str());
+    return requests;
+}
+
+// The end of the response path runs the queued requests.
+void readPathToItsEnd(KVIfc& engine) {
+    while (engine.ResponseQ().Length() > 0) {
+    }
+}
+
+void readResults(KVIfc& engine) {
+    while (engine.ResultQ().Length() > 0) {
+    }
+}
+
+} // namespace
+
+void runStatements(FuzzInput input) {
+    const std::vector<String> requests = requestsOf(input);
+    KVIfc engine;
+    engine.Clear();
+    for (const String& request : requests)
+        engine.RequestQ(request);
+    readPathToItsEnd(engine);
+    readResults(engine);
+    engine.Query(requests.empty() ? String() : requests.front());
+    readResults(engine);
+    std::ostringstream saved;
+    engine.Save(saved);
+}
