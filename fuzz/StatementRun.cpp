@@ -1,6 +1,10 @@
+#include "engine/interaction/Correlation.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/presentation/Canvas.h"
 #include "fuzz/FuzzEntries.h"
 #include "korvi/KVIfc.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +12,9 @@
 namespace {
 
 const std::string scriptHeader = "Korvi script file";
+// Small enough to draw quickly, large enough for every primitive to land on it.
+constexpr int canvasWidth = 200;
+constexpr int canvasHeight = 160;
 
 // The requests of the input, one a line, as a script file's lines are read: a first line
 // that begins with the script header is no request. A zero byte ends its line's text.
@@ -37,6 +44,8 @@ void readResults(KVIfc& engine) {
 void runStatements(FuzzInput input) {
     const std::vector<String> requests = requestsOf(input);
     KVIfc engine;
+    PictureSpace& space = engineOf(engine);
+    space.setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
     engine.Clear();
     for (const String& request : requests)
         engine.RequestQ(request);
@@ -46,4 +55,6 @@ void runStatements(FuzzInput input) {
     readResults(engine);
     std::ostringstream saved;
     engine.Save(saved);
+    correlationPhase(space, VX{canvasWidth / 2, canvasHeight / 2});
+    readPathToItsEnd(engine);
 }
