@@ -15,6 +15,8 @@ out=$root/fuzz-out
 
 # A bounded input, a bounded time and memory per input: an input that needs more is a finding.
 limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024)
+# The system's font library keeps what it caches for the life of the process.
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 
 # Per target: its longest input in bytes, then its seed folders and further flags.
 statements=(8192 "$root/fuzz/seeds/statements" "$root/data/scripts"
