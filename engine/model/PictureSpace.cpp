@@ -68,7 +68,18 @@ const ItemWeight itemWeights[] = {
     {keyBasket, solidWeight},
 };
 
-double weightOf(const SubItem& item) {
+// Pixels of a bitmap per element: every presentation decodes the whole file again.
+constexpr double pixelsPerElement = 256;
+
+double imageWeight(const SubItem& item, const PictureSpace& space) {
+    const NPixMap* map = space.findPixMap(static_cast<const Image&>(item).value);
+    const VX size = map ? map->size() : VX{};
+    return double(size.x) * double(size.y) / pixelsPerElement;
+}
+
+double weightOf(const SubItem& item, const PictureSpace& space) {
+    if (item.keyNumber() == keyImage)
+        return std::max(1.0, imageWeight(item, space));
     for (const ItemWeight& entry : itemWeights)
         if (entry.key == item.keyNumber())
             return std::max(1.0, entry.weigh(item));
@@ -85,6 +96,8 @@ public:
         int levels;
     };
 
+    explicit WalkMeasure(const PictureSpace& space) : space(space) {}
+
     // The measure of the walk from pic, found at depth levels below the start.
     Measure of(SubPic* pic, int depth);
     bool tooDeep = false;
@@ -92,6 +105,7 @@ public:
 private:
     Measure measure(SubPic* pic, int depth);
 
+    const PictureSpace& space;
     std::unordered_map<const SubPic*, Measure> known;
 };
 
@@ -106,7 +120,7 @@ WalkMeasure::Measure WalkMeasure::measure(SubPic* pic, int depth) {
     Measure m{1, 1};
     for (ListData* element : *pic) {
         const SubItem& item = asItem(element);
-        m.weight += weightOf(item);
+        m.weight += weightOf(item, space);
         SubPic* target = linkTarget(item);
         if (target == nullptr || depth >= PictureSpace::maxDepth)
             continue;
@@ -192,7 +206,7 @@ PictureSpace::Structure PictureSpace::structureTest() {
         return Structure::loop;
     if (root == nullptr)
         return Structure::sound;
-    WalkMeasure walk;
+    WalkMeasure walk(*this);
     const WalkMeasure::Measure m = walk.of(root, 0);
     const Structure found = walk.tooDeep               ? Structure::tooDeep
                             : m.weight > maxWalkWeight ? Structure::tooLarge

@@ -1,9 +1,13 @@
 #include "korvi/KVIfc.h"
 
+#include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -128,6 +132,41 @@ TEST_F(Interface, APictureBeyondTheWalkBoundsIsNotShown) {
         ASSERT_TRUE(korvi.Query("root link;"));
         EXPECT_EQ(results(), (Texts{"nil"})) << "the root lost its links";
     }
+}
+
+// A bitmap file of width × height black pixels, 24 bits each.
+std::string blackBitmap(const std::string& path, int width, int height) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const uint32_t size = 54 + uint32_t(stride) * height;
+    std::string header(54, '\0');
+    const auto put = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = char(v >> (8 * i));
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(2, size);
+    put(10, 54);
+    put(14, 40);
+    put(18, uint32_t(width));
+    put(22, uint32_t(height));
+    header[26] = 1;
+    header[28] = 24;
+    std::ofstream(path, std::ios::binary) << header << std::string(size - 54, '\0');
+    return path;
+}
+
+// Every presentation decodes each image's whole file again, so large bitmaps weigh by their
+// pixels: 1024 × 1024 is 4096 elements, and 245 of them pass the walk's bound.
+TEST_F(Interface, ManyLargeImagesAreTooLargeToShow) {
+    const QTemporaryDir dir;
+    korvi.LoadImageA(blackBitmap(dir.filePath("big.bmp").toStdString(), 1024, 1024).c_str());
+    EXPECT_EQ(run({"root link P; P image 'big';"}), (Texts{"Script run OK"}));
+    std::string many = "P";
+    for (int i = 0; i < 245; ++i)
+        many += " + image 'big',";
+    EXPECT_EQ(run({many + ";"}),
+              (Texts{"Picture too large to show: a walk meets at most 1000000 elements"}));
 }
 
 TEST_F(Interface, ARequestLongerThanTheStepBoundFailsTheRun) {
