@@ -1,11 +1,9 @@
+#include "bench/OffscreenGui.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
 #include "korvi/KVIfc.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,14 +11,6 @@
 namespace {
 
 constexpr int board = 40;
-
-void needGuiApplication() {
-    static int argc = 1;
-    static char name[] = "korvi_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-}
 
 // The board argument the Life game sends every generation: 40 strings of 40 mark letters,
 // 1,719 characters; the pattern changes with the generation.

@@ -1,3 +1,4 @@
+#include "bench/OffscreenGui.h"
 #include "engine/interaction/Correlation.h"
 #include "engine/language/SubDec.h"
 #include "engine/model/PictureSpace.h"
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -24,14 +24,6 @@ constexpr int canvasHeight = 505;
 constexpr int board = 40;
 constexpr int cellWidth = 600 / board;
 constexpr int cellHeight = 480 / board;
-
-void needGuiApplication() {
-    static int argc = 1;
-    static char name[] = "korvi_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-}
 
 bool alive(int column, int row) {
     return (column * 7 + row * 13) % 5 < 2;

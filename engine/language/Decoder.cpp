@@ -63,7 +63,7 @@ void Decoder::scanFromPos() {
         state = betweenTokens;
 }
 
-void Decoder::emit(int tokenKind, const String& text) {
+void Decoder::emitToken(int tokenKind, const String& text) {
     kind = tokenKind;
     token = text;
     state = betweenTokens;
@@ -97,7 +97,7 @@ int Decoder::stepBetweenTokens(char c) {
     else if (c == '/')
         state = afterSlash;
     else if (!isWhite(c))
-        emit(signToken, String(1, c));
+        emitToken(signToken, String(1, c));
     return 1;
 }
 
@@ -113,7 +113,7 @@ int Decoder::stepAfterSlash(char c) {
     else if (c == '/')
         state = lineComment;
     else {
-        emit(signToken, "/");
+        emitToken(signToken, "/");
         return 0;
     }
     return 1;
@@ -136,7 +136,7 @@ int Decoder::stepLiteral(char c) {
     if (c == '\\')
         state = afterBackslash;
     else if (c == quote)
-        emit(literalToken, String(start + 1, static_cast<int>(pos - start - 1)));
+        emitToken(literalToken, String(start + 1, static_cast<int>(pos - start - 1)));
     return 1;
 }
 
@@ -152,7 +152,7 @@ int Decoder::stepNumber(char c) {
         state = fractionPart;
         return 1;
     }
-    emit(numberToken, tokenUpTo(pos));
+    emitToken(numberToken, tokenUpTo(pos));
     return 0;
 }
 
@@ -161,14 +161,14 @@ int Decoder::stepAfterMinus(char c) {
         state = integerPart;
         return 1;
     }
-    emit(signToken, "-");
+    emitToken(signToken, "-");
     return 0;
 }
 
 int Decoder::stepWord(char c) {
     if (isLetter(c) || c == '_' || (isDigit(c) && Option('9')))
         return 1;
-    emit(wordToken, tokenUpTo(pos));
+    emitToken(wordToken, tokenUpTo(pos));
     return 0;
 }
 

@@ -81,7 +81,7 @@ private:
     int stepWord(char c);
 
     // Hands the token to Token and stops the scan when it is refused.
-    void emit(int tokenKind, const String& text);
+    void emitToken(int tokenKind, const String& text);
     String tokenUpTo(const char* end) const;
 };
 
