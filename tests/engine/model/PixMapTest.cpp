@@ -1,6 +1,8 @@
 #include "engine/model/PixMap.h"
 
 #include "engine/presentation/Canvas.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -54,17 +56,12 @@ std::string bmp24(int w, int h, const std::vector<ColourValue>& pixels, bool top
     return b;
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    if (path.has_parent_path())
-        fs::create_directories(path.parent_path());
+// Writes the file into the test's scratch folder and answers its path there.
+std::string writeFile(const std::string& name, const std::string& bytes) {
+    const fs::path path = scratchPath(name);
+    fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string engineLogText() {
-    std::ifstream in("aKVM.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return path.string();
 }
 
 // An off-screen canvas with y upward, cleared to the background.
@@ -105,34 +102,33 @@ TEST(PixMap, ErrorCodes) {
         {"cut.bmp", declaresMore, 4},
         {"good.bmp", bmp24(2, 2, std::vector<ColourValue>(4, red)), 0},
     };
-    for (const Case& c : cases) {
-        writeFile(c.file, c.bytes);
-        EXPECT_EQ(PixMap(c.file).error(), c.error) << c.file;
-    }
-    EXPECT_EQ(PixMap("no such file.bmp").error(), 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(PixMap(writeFile(c.file, c.bytes).c_str()).error(), c.error) << c.file;
+    EXPECT_EQ(PixMap(scratchPath("no such file.bmp").c_str()).error(), 1);
     EXPECT_EQ(PixMap(".").error(), 1) << "a folder";
 }
 
 TEST(PixMap, SizeFromTheHeader) {
-    writeFile("up.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red)));
-    writeFile("down.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red), true));
-    for (const char* file : {"up.bmp", "down.bmp"}) {
-        const VX size = PixMap(file).size();
+    const std::string up = writeFile("up.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red)));
+    const std::string down =
+        writeFile("down.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red), true));
+    for (const std::string& file : {up, down}) {
+        const VX size = PixMap(file.c_str()).size();
         EXPECT_EQ(size.x, 3) << file;
         EXPECT_EQ(size.y, 2) << file;
     }
-    const VX none = PixMap("no such file.bmp").size();
+    const VX none = PixMap(scratchPath("no such file.bmp").c_str()).size();
     EXPECT_EQ(none.x, 0);
     EXPECT_EQ(none.y, 0);
 }
 
 TEST(PixMap, DrawsWithTheUpperLeftCornerAtThePoint) {
     const std::vector<ColourValue> pixels = {red, green, blue, grey, red, green};
-    writeFile("up.bmp", bmp24(3, 2, pixels));
-    writeFile("down.bmp", bmp24(3, 2, pixels, true));
-    for (const char* file : {"up.bmp", "down.bmp"}) {
+    const std::string up = writeFile("up.bmp", bmp24(3, 2, pixels));
+    const std::string down = writeFile("down.bmp", bmp24(3, 2, pixels, true));
+    for (const std::string& file : {up, down}) {
         Board board(50, 40);
-        ASSERT_TRUE(PixMap(file).draw(board.canvas, VX{10, 20})) << file;
+        ASSERT_TRUE(PixMap(file.c_str()).draw(board.canvas, VX{10, 20})) << file;
         const QImage& image = board.canvas.image();
         for (int row = 0; row < 2; ++row)
             for (int x = 0; x < 3; ++x)
@@ -145,7 +141,7 @@ TEST(PixMap, DrawsWithTheUpperLeftCornerAtThePoint) {
 
 TEST(PixMap, DrawsThePartThatLandsOnTheCanvas) {
     const std::vector<ColourValue> pixels = {red, green, blue, grey, red, green};
-    writeFile("edge.bmp", bmp24(3, 2, pixels));
+    const String edge = writeFile("edge.bmp", bmp24(3, 2, pixels)).c_str();
     struct Seen {
         int x, y, pixel;
     };
@@ -158,13 +154,13 @@ TEST(PixMap, DrawsThePartThatLandsOnTheCanvas) {
     };
     for (const auto& c : cases) {
         Board board(50, 40);
-        ASSERT_TRUE(PixMap("edge.bmp").draw(board.canvas, c.corner));
+        ASSERT_TRUE(PixMap(edge).draw(board.canvas, c.corner));
         for (const Seen& at : c.seen)
             EXPECT_EQ(board.canvas.image().pixel(at.x, at.y), qtColour(pixels[at.pixel]))
                 << c.corner.x << " " << at.x << "," << at.y;
     }
     Board board(50, 40);
-    EXPECT_TRUE(PixMap("edge.bmp").draw(board.canvas, VX{INT32_MIN, INT32_MAX}));
+    EXPECT_TRUE(PixMap(edge).draw(board.canvas, VX{INT32_MIN, INT32_MAX}));
     EXPECT_TRUE(board.untouched()) << "far outside";
 }
 
@@ -188,28 +184,30 @@ TEST(PixMap, NamesAreTheFilePartWithoutExtension) {
 }
 
 TEST(PixMap, LoadingPutsTheNewestFirstAndLogsEveryLoad) {
-    writeFile("one/cell.bmp", bmp24(2, 1, std::vector<ColourValue>(2, red)));
-    writeFile("two/cell.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red)));
+    const std::string one =
+        writeFile("one/cell.bmp", bmp24(2, 1, std::vector<ColourValue>(2, red)));
+    const std::string two =
+        writeFile("two/cell.bmp", bmp24(3, 2, std::vector<ColourValue>(6, red)));
+    const std::string gone = scratchPath("gone/cell.bmp");
+    const LogCapture log;
     ValueSet<NPixMap> pixmaps;
-    loadPixMap(pixmaps, "one/cell.bmp");
-    loadPixMap(pixmaps, "two/cell.bmp");
-    loadPixMap(pixmaps, "gone/cell.bmp");
+    loadPixMap(pixmaps, one.c_str());
+    loadPixMap(pixmaps, two.c_str());
+    loadPixMap(pixmaps, gone.c_str());
     EXPECT_STREQ(pixmaps.AsText().c_str(), "cell cell ");
     const NPixMap* newest = pixMapNamed(pixmaps, "cell");
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->size().x, 3);
     EXPECT_EQ(pixMapNamed(pixmaps, "Cell"), nullptr);
-    const std::string log = engineLogText();
-    EXPECT_NE(log.find("Pixmap 'cell' loaded from file 'two/cell.bmp' with error 0\n"),
-              std::string::npos);
-    EXPECT_NE(log.find("Pixmap 'cell' loaded from file 'gone/cell.bmp' with error 1\n"),
-              std::string::npos);
+    EXPECT_EQ(log.str(), "Pixmap 'cell' loaded from file '" + one + "' with error 0\n" +
+                             "Pixmap 'cell' loaded from file '" + two + "' with error 0\n" +
+                             "Pixmap 'cell' loaded from file '" + gone + "' with error 1\n");
 }
 
 TEST(PixMap, CopiesKeepTheBytes) {
-    writeFile("copy.bmp", bmp24(2, 2, {red, green, blue, grey}));
+    const std::string file = writeFile("copy.bmp", bmp24(2, 2, {red, green, blue, grey}));
     ValueSet<NPixMap> pixmaps;
-    loadPixMap(pixmaps, "copy.bmp");
+    loadPixMap(pixmaps, file.c_str());
     const ValueSet<NPixMap> shared = pixmaps;
     pixmaps.Clear();
     const NPixMap* kept = pixMapNamed(shared, "copy");

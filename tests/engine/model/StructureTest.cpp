@@ -5,6 +5,7 @@
 #include "engine/model/Solids.h"
 #include "engine/model/SubContext.h"
 #include "engine/model/SubFoids.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -75,21 +76,6 @@ TEST_F(Walks, SavePlainThenPrintShowsTheDimAgain) {
     target.command(5, "", 0);
     EXPECT_EQ(entries(space.results)[3], "...array dim 1j1 0 0 255 (blue)");
 }
-
-// Takes what the engine writes to its log while it lives. The log file itself is shared
-// by the test processes that run side by side in one folder.
-class LogCapture {
-public:
-    LogCapture() : old(log().rdbuf(text.rdbuf())) {}
-    ~LogCapture() { log().rdbuf(old); }
-    std::string str() const { return text.str(); }
-
-private:
-    static std::ostream& log() { return engineLog(); }
-
-    std::ostringstream text;
-    std::streambuf* old;
-};
 
 TEST_F(Walks, PrintsGoToTheEngineLog) {
     printForm = false;

@@ -6,6 +6,7 @@
 #include "engine/model/SubContext.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Walk.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -23,31 +24,6 @@ constexpr ColourValue blue = rgb(0, 0, 255);
 
 inline QRgb qtColour(ColourValue c) {
     return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
-}
-
-// What the engine log receives while this lives. Tests of one binary may run at once in one
-// folder, so the log file itself is no place to read from.
-class LogCapture {
-public:
-    LogCapture() : kept(log().rdbuf(text.rdbuf())) {}
-    ~LogCapture() { log().rdbuf(kept); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string str() const { return text.str(); }
-
-private:
-    static std::ostream& log() { return engineLog(); }
-
-    std::ostringstream text;
-    std::streambuf* kept;
-};
-
-inline int occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 // A picture space with a root and an off-screen 400 × 300 canvas whose y points upward.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/EngineLog.h"
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+// Takes what the engine writes to its log while it lives. The log file itself is shared by
+// the test processes that run side by side in one folder, so tests never read it.
+class LogCapture {
+public:
+    LogCapture() : kept(log().rdbuf(text.rdbuf())) {}
+    ~LogCapture() { log().rdbuf(kept); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::string str() const { return text.str(); }
+
+private:
+    // The stream's own buffer setter; the file stream's hides it.
+    static std::ostream& log() { return engineLog(); }
+
+    std::ostringstream text;
+    std::streambuf* kept;
+};
+
+inline int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
