@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
 )
 if [[ "${1:-}" == fuzz ]]; then
     packages+=(clang libclang-rt-14-dev)
