@@ -1,18 +1,14 @@
 #include "korvi/KVIfc.h"
 
 #include "engine/EngineLog.h"
-#include "engine/interaction/CanvasWindow.h"
-#include "engine/model/PictureSpace.h"
-#include "engine/presentation/Walk.h"
+#include "engine/interaction/Engine.h"
+#include "engine/interface/CanvasWindow.h"
 #include "korvi/Tomeo.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Engine-wide: the title outlives the dialogs that show it.
-String canvasTitle;
 
 // seconds × 1000, cut toward zero and held to what a delay can be.
 int delayInMilliseconds(float seconds) {
@@ -25,16 +21,10 @@ int delayInMilliseconds(float seconds) {
 KVIfc::KVIfc() {
     SetLog(engineLog());
     engineLog() << "Korvi interface created\n";
-    space = new PictureSpace;
+    engine = std::make_unique<Engine>();
 }
 
-KVIfc::~KVIfc() {
-    delete space;
-}
-
-PictureSpace& engineOf(KVIfc& ifc) {
-    return *ifc.space;
-}
+KVIfc::~KVIfc() = default;
 
 void KVIfc::SetResp(void (*handler)()) {
     responseHandler = handler;
@@ -45,39 +35,29 @@ void KVIfc::SetMgr(bool (*handler)()) {
 }
 
 void KVIfc::Clear() {
-    space->ipl("root");
-    RequestQ("root window 50j50;");
-    RequestQ("root colour 200 200 255;");
-    space->runRequests();
+    engine->clear();
     if (canvasDlg)
         canvasDlg->loadPopup("");
 }
 
 void KVIfc::RequestQ(const String& statement) {
-    if (!statement.IsBlank())
-        space->requests.Add(statement);
+    engine->queueRequest(statement);
 }
 
 bool KVIfc::Query(const String& statement) {
-    return space->query(statement);
+    return engine->query(statement);
 }
 
 String KVIfc::ResultQ() {
-    return space->nextResult();
+    return engine->nextResult();
 }
 
 String KVIfc::ResponseQ() {
-    if (List::Node* at = space->pathPos) {
-        space->pathPos = at->next;
-        return ResponsePath::elementOf(at).value;
-    }
-    if (space->runRequests())
-        presentationPhase(*space, false);
-    return String();
+    return engine->nextResponse();
 }
 
 bool KVIfc::RunOK() {
-    return space->results.ok;
+    return engine->runOK();
 }
 
 void KVIfc::Respond() {
@@ -111,19 +91,19 @@ bool KVIfc::LoadPopup(const String& name) {
 }
 
 void KVIfc::LoadImageA(const String& path) {
-    loadPixMap(space->pixmaps, path);
+    engine->loadImage(path);
 }
 
 void KVIfc::ListSubpix() {
-    space->listSubpictures();
+    engine->listSubpictures();
 }
 
 void KVIfc::ListImages() {
-    space->listImages();
+    engine->listImages();
 }
 
 void KVIfc::Save(std::ostream& out) {
-    space->save(out);
+    engine->save(out);
 }
 
 void KVIfc::Log(const String& text) {

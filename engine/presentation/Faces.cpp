@@ -1,6 +1,6 @@
 #include "engine/presentation/Faces.h"
 
-#include "engine/model/ResponsePath.h"
+#include "engine/presentation/ResponsePath.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
 

@@ -1,4 +1,4 @@
-#include "engine/model/ResponsePath.h"
+#include "engine/presentation/ResponsePath.h"
 
 #include <cassert>
 #include <ostream>

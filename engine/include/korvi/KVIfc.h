@@ -5,9 +5,10 @@
 #include "korvi/korvi_export.h"
 
 #include <iosfwd>
+#include <memory>
 
-class PictureSpace;
 class CanvasWindow;
+class Engine;
 
 // The interface of the Korvi engine. A client hands it statements of the picture language,
 // lets the engine run them, reads the result queue, and reads the response path whenever the
@@ -61,12 +62,11 @@ public:
     // Writes the text and a line end to the engine log.
     void Log(const String& text);
 
-    // The engine object behind an interface, for the engine's own dialog and tools.
-    friend PictureSpace& engineOf(KVIfc& ifc);
-
 private:
-    PictureSpace* space = nullptr;
+    std::unique_ptr<Engine> engine;
     CanvasWindow* canvasDlg = nullptr;
     void (*responseHandler)() = nullptr;
     bool (*managerHandler)() = nullptr;
+    // The title outlives the dialogs that show it.
+    String canvasTitle;
 };
