@@ -29,13 +29,6 @@ const String& verdictOn(PictureSpace::Structure structure) {
     return verdicts[static_cast<int>(structure)];
 }
 
-void tracePath(const ResponsePath& path) {
-    if (!traceOn)
-        return;
-    engineLog() << "\n--- Response Path ---\n";
-    path.dump(engineLog());
-}
-
 } // namespace
 
 Engine::Engine() = default;
@@ -189,23 +182,14 @@ void Engine::setRepaintRequest(std::function<void()> request) {
 }
 
 void Engine::present(bool paint) {
-    if (traceOn)
-        engineLog() << "\n=========== Presentation Phase ============\n";
-    Walk::presentation(picture, surface.get()).run();
+    presentationPhase(picture, surface.get());
     if (!paint)
         canvasChanged();
 }
 
 void Engine::pick(Pick pick) {
-    if (traceOn)
-        engineLog() << "\n=========== Correlation Phase ============\n"
-                    << "Pointing at " << textOf(pick.point()) << std::endl;
-    path.clear();
-    path.pushPlain("*", "end");
-    Walk::correlation(picture, surface.get(), pick, path,
-                      [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); })
-        .run();
-    tracePath(path);
+    correlationPhase(picture, surface.get(), pick, path,
+                     [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); });
     pathPos = path.front();
 }
 

@@ -41,6 +41,13 @@ struct Pending {
     }
 };
 
+void tracePath(const ResponsePath& path) {
+    if (!traceOn)
+        return;
+    engineLog() << "\n--- Response Path ---\n";
+    path.dump(engineLog());
+}
+
 void traceItem(const char* what, const SubItem& item) {
     if (traceOn)
         engineLog() << what << item.keyword() << std::endl;
@@ -88,6 +95,23 @@ void Walk::openCanvas(ColourValue background) {
     if (traceOn)
         engineLog() << "Canvas opened, size: " << textOf(canvasSize) << ", background "
                     << colourText(background, picture.textForm) << std::endl;
+}
+
+void presentationPhase(const PictureSpace& picture, Canvas* canvas) {
+    if (traceOn)
+        engineLog() << "\n=========== Presentation Phase ============\n";
+    Walk::presentation(picture, canvas).run();
+}
+
+void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
+                      Walk::DraggableHit onDraggableHit) {
+    if (traceOn)
+        engineLog() << "\n=========== Correlation Phase ============\n"
+                    << "Pointing at " << textOf(pick.point()) << std::endl;
+    path.clear();
+    path.pushPlain("*", "end");
+    Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit)).run();
+    tracePath(path);
 }
 
 bool walk(const SubPic& pic, const PresentState& incoming) {

@@ -52,6 +52,13 @@ private:
     Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path);
 };
 
+// Draws the whole picture on canvas (none: the walk only applies the parameters).
+void presentationPhase(const PictureSpace& picture, Canvas* canvas);
+// Walks the whole picture for the pick and leaves path rebuilt: for each hit the names of the
+// subpictures down to it and its element, then "end". onDraggableHit may add to it.
+void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
+                      Walk::DraggableHit onDraggableHit = {});
+
 // Applies pic's items in order to a copy of incoming: parameters set the state (one that
 // answers true ends the walk of pic), links walk their targets, primitives draw or test the
 // pick. The canvas settings of pic are applied at its first primitive other than a link.

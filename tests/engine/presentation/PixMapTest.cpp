@@ -1,6 +1,7 @@
 #include "engine/model/PixMap.h"
 
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/PixMapDrawing.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -24,6 +25,10 @@ constexpr ColourValue green = rgb(0, 255, 0);
 constexpr ColourValue blue = rgb(0, 0, 255);
 constexpr ColourValue grey = rgb(50, 60, 70);
 constexpr QRgb background = qRgb(1, 2, 3);
+
+int errorOf(const PixMap& map) {
+    return static_cast<int>(map.error());
+}
 
 QRgb qtColour(ColourValue c) {
     return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
@@ -67,7 +72,7 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
 // An off-screen canvas with y upward, cleared to the background.
 struct Board {
     Board(int w, int h) : canvas(w, h) {
-        canvasYUp = true;
+        canvas.setYUp(true);
         canvas.fillRect(rgb(1, 2, 3), VRect{});
     }
     bool untouched() const {
@@ -103,9 +108,9 @@ TEST(PixMap, ErrorCodes) {
         {"good.bmp", bmp24(2, 2, std::vector<ColourValue>(4, red)), 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PixMap(writeFile(c.file, c.bytes).c_str()).error(), c.error) << c.file;
-    EXPECT_EQ(PixMap(scratchPath("no such file.bmp").c_str()).error(), 1);
-    EXPECT_EQ(PixMap(".").error(), 1) << "a folder";
+        EXPECT_EQ(errorOf(PixMap(writeFile(c.file, c.bytes).c_str())), c.error) << c.file;
+    EXPECT_EQ(errorOf(PixMap(scratchPath("no such file.bmp").c_str())), 1);
+    EXPECT_EQ(errorOf(PixMap(".")), 1) << "a folder";
 }
 
 TEST(PixMap, SizeFromTheHeader) {
@@ -128,7 +133,7 @@ TEST(PixMap, DrawsWithTheUpperLeftCornerAtThePoint) {
     const std::string down = writeFile("down.bmp", bmp24(3, 2, pixels, true));
     for (const std::string& file : {up, down}) {
         Board board(50, 40);
-        ASSERT_TRUE(PixMap(file.c_str()).draw(board.canvas, VX{10, 20})) << file;
+        ASSERT_TRUE(drawPixMap(board.canvas, PixMap(file.c_str()), VX{10, 20})) << file;
         const QImage& image = board.canvas.image();
         for (int row = 0; row < 2; ++row)
             for (int x = 0; x < 3; ++x)
@@ -154,13 +159,13 @@ TEST(PixMap, DrawsThePartThatLandsOnTheCanvas) {
     };
     for (const auto& c : cases) {
         Board board(50, 40);
-        ASSERT_TRUE(PixMap(edge).draw(board.canvas, c.corner));
+        ASSERT_TRUE(drawPixMap(board.canvas, PixMap(edge), c.corner));
         for (const Seen& at : c.seen)
             EXPECT_EQ(board.canvas.image().pixel(at.x, at.y), qtColour(pixels[at.pixel]))
                 << c.corner.x << " " << at.x << "," << at.y;
     }
     Board board(50, 40);
-    EXPECT_TRUE(PixMap(edge).draw(board.canvas, VX{INT32_MIN, INT32_MAX}));
+    EXPECT_TRUE(drawPixMap(board.canvas, PixMap(edge), VX{INT32_MIN, INT32_MAX}));
     EXPECT_TRUE(board.untouched()) << "far outside";
 }
 
@@ -214,7 +219,7 @@ TEST(PixMap, CopiesKeepTheBytes) {
     ASSERT_NE(kept, nullptr);
     const NPixMap copy = *kept;
     Board board(10, 10);
-    ASSERT_TRUE(copy.draw(board.canvas, VX{0, 10}));
+    ASSERT_TRUE(drawPixMap(board.canvas, copy, VX{0, 10}));
     EXPECT_EQ(board.canvas.image().pixel(1, 1), qtColour(grey));
 }
 
@@ -246,7 +251,7 @@ std::vector<fs::path> bitmapsIn(const fs::path& folder) {
 // Draws the file's pixel map at the upper left corner; a failed draw must leave the canvas
 // as it was. Returns whether it drew.
 bool drawOnBoard(const PixMap& map, Board& board, const fs::path& file) {
-    const bool drawn = map.draw(board.canvas, VX{0, board.canvas.image().height()});
+    const bool drawn = drawPixMap(board.canvas, map, VX{0, board.canvas.image().height()});
     if (!drawn) {
         EXPECT_TRUE(board.untouched()) << file;
     }
@@ -257,7 +262,7 @@ TEST(PixMapSuite, GoodFilesLoadAndDraw) {
     const fs::path folder = dataFolder("bmpsuite") / "g";
     for (const fs::path& file : bitmapsIn(folder)) {
         const PixMap map(file.c_str());
-        EXPECT_EQ(map.error(), 0) << file;
+        EXPECT_EQ(errorOf(map), 0) << file;
         const VX size = map.size();
         EXPECT_TRUE(size.x > 100 && size.y > 30) << file;
         Board board(160, 80);
@@ -303,7 +308,7 @@ TEST(PixMapSuite, QuestionableAndBadFilesAreHandledSafely) {
                           {"b/reallybig.bmp", 4},
                           {"x/ba-bm.bmp", 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(PixMap((folder / c.file).c_str()).error(), c.error) << c.file;
+        EXPECT_EQ(errorOf(PixMap((folder / c.file).c_str())), c.error) << c.file;
 }
 
 TEST(PixMapSuite, MalformedFiles) {
@@ -351,7 +356,7 @@ TEST(PixMapSuite, MalformedFiles) {
     for (const Case& c : cases) {
         const fs::path file = folder / (std::string(c.file) + ".bmp");
         const PixMap map(file.c_str());
-        EXPECT_EQ(map.error(), c.error) << c.file;
+        EXPECT_EQ(errorOf(map), c.error) << c.file;
         Board board(16, 8);
         const bool drawn = drawOnBoard(map, board, file);
         if (c.outcome != Either) {

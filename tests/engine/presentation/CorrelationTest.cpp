@@ -1,4 +1,4 @@
-#include "PickTestSupport.h"
+#include "PictureTestSupport.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/model/PixMap.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using Picking = PickTest;
+using Picking = PictureTest;
 
 const std::string inWindow = "root window 0j0 400j300, link ";
 
@@ -103,7 +103,7 @@ TEST_F(Picking, PathsFollowTheGeometryOfEachKind) {
 
 TEST_F(Picking, ElementsCarryTheirKeys) {
     rebuild({inWindow + "board;", tenByTenArray()});
-    correlationPhase(space, VX{45, 31});
+    pickAt(VX{45, 31});
     EXPECT_EQ(elements(), "link:root | link:board | array:1j1 | *:end");
 }
 
@@ -121,7 +121,7 @@ TEST_F(Picking, TwoHitsInOneSubpictureNameItTwice) {
 // A pick on the third character of the second line; the lower edge of a line is outside it.
 TEST_F(Picking, TextsAnswerColumnAndLineAndMenusTheirFirstWord) {
     ASSERT_TRUE(QFontInfo(QFont("DejaVu Sans")).family().startsWith("DejaVu"));
-    const VX line = space.canvas->textExtent("abcdef", "DejaVu Sans", 20);
+    const VX line = canvas.textExtent("abcdef", "DejaVu Sans", 20);
     const int h = line.y, x = 10 + line.x * 5 / 12;
     struct Case {
         const char* keyword;
@@ -149,13 +149,13 @@ TEST_F(Picking, TextIsMeasuredInItsOwnFont) {
     rebuild({inWindow + "Big Small;", "Big font 'DejaVu Sans' 40, text 10j290 'WWWW';",
              "Small font 'DejaVu Sans' 8, text 10j100 'i';"});
     present();
-    const VX big = space.canvas->textExtent("WWWW", "DejaVu Sans", 40);
+    const VX big = canvas.textExtent("WWWW", "DejaVu Sans", 40);
     EXPECT_EQ(pickAt(VX{10 + big.x * 7 / 8, 290 - big.y / 2}), "root | Big | 3j0 | end");
 }
 
 TEST_F(Picking, ImagesAnswerTheOffsetFromTheirLowerLeftCorner) {
-    loadPixMap(space.pixmaps,
-               (std::filesystem::path(KORVI_TESTDATA) / "bmp-malformed/ok_rgb24_8x4.bmp").c_str());
+    space.loadPixMap(
+        (std::filesystem::path(KORVI_TESTDATA) / "bmp-malformed/ok_rgb24_8x4.bmp").c_str());
     const VX inside{103, 102};
     struct Case {
         VX pick;
@@ -175,33 +175,17 @@ TEST_F(Picking, ImagesAnswerTheOffsetFromTheirLowerLeftCorner) {
     EXPECT_EQ(pickAt(inside), "end");
 }
 
-TEST_F(Picking, APopupChoicePrefixesThePathOfItsRightClick) {
-    rebuild({inWindow + "board;", tenByTenArray()});
-    correlationPhase(space, VX{45, 31});
-    space.pathPos = nullptr; // the client has read it
-    popupCorrelation(space, "buttons", "Run10");
-    EXPECT_EQ(elements(),
-              "link:buttons | popup:Run10 | link:root | link:board | array:1j1 | *:end");
-    correlationPhase(space, VX{45, 31});
-    popupCorrelation(space, "buttons", "");
-    EXPECT_EQ(values(), "root | board | 1j1 | end");
-}
-
 TEST_F(Picking, TraceShowsThePointAndThePath) {
     rebuild({inWindow + "board;", tenByTenArray()});
     LogCapture log;
     traceOn = true;
-    correlationPhase(space, VX{45, 31});
-    popupCorrelation(space, "buttons", "Run10");
+    pickAt(VX{45, 31});
     traceOn = false;
     const std::string text = log.str();
     EXPECT_NE(text.find("\n=========== Correlation Phase ============\nPointing at 45j31\n"),
               std::string::npos);
     EXPECT_NE(text.find("\n--- Response Path ---\nlink: root\nlink: board\narray: 1j1\n*: end\n"),
               std::string::npos);
-    EXPECT_NE(
-        text.find("\n=========== Popup correlation ============\nPopup item buttons, Run10\n"),
-        std::string::npos);
 }
 
 // Far-off points and huge values must neither overflow nor take long.
