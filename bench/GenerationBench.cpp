@@ -43,7 +43,8 @@ public:
 
     void queueGeneration(int generation) {
         engine.queueRequest(("board  array " + boardArgument(generation) + ";").c_str());
-        engine.queueRequest(("info  text 'Generation " + std::to_string(generation) + "';").c_str());
+        engine.queueRequest(
+            ("info  text 'Generation " + std::to_string(generation) + "';").c_str());
         engine.queueRequest("info  state changed;");
         engine.queueRequest("buttons  state Step;");
     }

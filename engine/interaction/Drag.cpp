@@ -97,8 +97,9 @@ bool nearOrigin(VX pick, const VX3& origin) {
 
 Drag::Drag(const SubPic& pic, const PresentState& state)
     : pic(&pic), walk(Walk::presentation(state.picture(), state.canvas())), state(state, walk),
-      mode(state.drag.mode), start(state.pick()), initialOrient(state.orient),
-      initialOrigin{static_cast<double>(state.pos.x), static_cast<double>(state.pos.y)},
+      mode(state.drag.mode), start(state.pick()),
+      initialOrient(state.orient), initialOrigin{static_cast<double>(state.pos.x),
+                                                 static_cast<double>(state.pos.y)},
       initialScale{state.scale.x, state.scale.y} {
     walk.canvasSize = state.walk().canvasSize;
     walk.canvasScale = state.walk().canvasScale;

@@ -164,7 +164,8 @@ String Engine::nextResponse() {
 std::vector<std::pair<String, String>> Engine::pathAhead() const {
     std::vector<std::pair<String, String>> elements;
     for (const List::Node* node = pathPos; node; node = node->next)
-        elements.emplace_back(ResponsePath::elementOf(node).key, ResponsePath::elementOf(node).value);
+        elements.emplace_back(ResponsePath::elementOf(node).key,
+                              ResponsePath::elementOf(node).value);
     return elements;
 }
 

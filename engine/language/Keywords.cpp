@@ -5,7 +5,8 @@
 namespace {
 
 // By Command, in its order.
-const char* const commandWords[] = {"subpic", "clear", "remove", "unlink", "copy", "print", "erase"};
+const char* const commandWords[] = {"subpic", "clear", "remove", "unlink",
+                                    "copy",   "print", "erase"};
 static_assert(std::size(commandWords) == static_cast<std::size_t>(Command::erase) + 1);
 
 } // namespace

@@ -230,6 +230,6 @@ void SubDec::reportRefusal(const String& text) {
 void SubDec::reportCut(const String& request) {
     accepted = false;
     const int at = static_cast<int>(cutAt() - request.c_str());
-    target.report("Statement text too long: reading stopped at character " + String(at) +
-                        " of " + String(request.Length()));
+    target.report("Statement text too long: reading stopped at character " + String(at) + " of " +
+                  String(request.Length()));
 }

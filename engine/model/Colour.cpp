@@ -1,6 +1,5 @@
 #include "engine/model/Colour.h"
 
-
 #include <cstdio>
 #include <cstring>
 

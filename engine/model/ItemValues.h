@@ -19,7 +19,9 @@ String textOf(const ValueSet<T>& set) {
 
 // The text of a value that reads the same in both forms.
 template <typename T>
-    requires requires(const T& v) { textOf(v); }
+requires requires(const T& v) {
+    textOf(v);
+}
 String textOf(const T& value, TextForm) {
     return textOf(value);
 }

@@ -5,8 +5,8 @@
 #include "engine/model/SubFoids.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {

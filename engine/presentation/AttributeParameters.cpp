@@ -1,6 +1,6 @@
 #include "engine/EngineLog.h"
-#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 
 #include <cstdlib>
@@ -80,7 +80,8 @@ bool presentFont(const FontPar& item, PresentState& state) {
 }
 
 bool presentColour(const ColourPar& item, PresentState& state) {
-    state.colour = item.value.blend ? averageColour(state.colour, item.value.colour) : item.value.colour;
+    state.colour =
+        item.value.blend ? averageColour(state.colour, item.value.colour) : item.value.colour;
     return false;
 }
 

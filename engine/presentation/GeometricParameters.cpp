@@ -58,7 +58,8 @@ bool presentOrient(const OrientPar& item, PresentState& state) {
 }
 
 bool presentScale(const ScalePar& item, PresentState& state) {
-    state.scale = VXXF{state.scale.x * item.value.x, state.scale.y * item.value.y, state.scale.z * item.value.z};
+    state.scale = VXXF{state.scale.x * item.value.x, state.scale.y * item.value.y,
+                       state.scale.z * item.value.z};
     return false;
 }
 

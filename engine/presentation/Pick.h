@@ -16,8 +16,10 @@ public:
     static Pick posted(int32_t number) { return Pick(VX{-2, number}); }
 
     Kind kind() const {
-        return raw.x >= 0 ? Kind::point : raw.x == -1 ? Kind::key : raw.x == -2 ? Kind::posted
-                                                                                : Kind::none;
+        return raw.x >= 0    ? Kind::point
+               : raw.x == -1 ? Kind::key
+               : raw.x == -2 ? Kind::posted
+                             : Kind::none;
     }
     bool positional() const { return kind() == Kind::point; }
     // The canvas point, key code or event number in y.

@@ -44,7 +44,7 @@ protected:
 TEST_F(Walks, QueryGivesOneEntryPerItemOfTheKind) {
     target.query(keyText);
     EXPECT_EQ(entries(results), (Texts{"0.000j0.000k0.000 \"a\"", "0.000j0.000k0.000 \"b\"",
-                                             "0.000j0.000k0.000 \"c\""}));
+                                       "0.000j0.000k0.000 \"c\""}));
 }
 
 TEST_F(Walks, QueryOfAMissingKindGivesNil) {
@@ -296,13 +296,23 @@ TEST_F(WalkBounds, ItemsWeighWhatTheyDraw) {
         const char* what;
         std::function<std::unique_ptr<SubItem>()> heavy;
     } cases[] = {
-        {"a text's characters", [&] { return std::make_unique<Text>(words({line.c_str()}), VXXF{}); }},
-        {"a menu's characters", [&] { return std::make_unique<Menu>(words({line.c_str()}), VXXF{}); }},
+        {"a text's characters",
+         [&] { return std::make_unique<Text>(words({line.c_str()}), VXXF{}); }},
+        {"a menu's characters",
+         [&] { return std::make_unique<Menu>(words({line.c_str()}), VXXF{}); }},
         {"a figure's points", [&] { return std::make_unique<Figure>(vertices); }},
         {"a solid's corners in all sections",
-         [] { return std::make_unique<Prism>(V3D{VXF{1, 1}, 1000, 998}); }},
-        {"a pyramid's", [] { return std::make_unique<Pyram>(V3D{VXF{1, 1}, 1000, 998}); }},
-        {"a basket's", [] { return std::make_unique<Basket>(V3D{VXF{1, 1}, 1000, 998}); }},
+         [] {
+             return std::make_unique<Prism>(V3D{VXF{1, 1}, 1000, 998});
+         }},
+        {"a pyramid's",
+         [] {
+             return std::make_unique<Pyram>(V3D{VXF{1, 1}, 1000, 998});
+         }},
+        {"a basket's",
+         [] {
+             return std::make_unique<Basket>(V3D{VXF{1, 1}, 1000, 998});
+         }},
     };
     for (const auto& c : cases) {
         PictureSpace fresh;

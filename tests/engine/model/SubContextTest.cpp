@@ -298,7 +298,8 @@ TEST_F(Target, ASubpictureHoldsAtMostItsBoundOfItems) {
 TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
     target.putTextList(keyText, VXXF{}, words({"t"}));
     int copies = 0;
-    for (target.command(Command::copy, "root", 0); !target.takeRefusal(); target.command(Command::copy, "root", 0))
+    for (target.command(Command::copy, "root", 0); !target.takeRefusal();
+         target.command(Command::copy, "root", 0))
         ++copies;
     // Each copy into itself doubles the texts, and counts the name too; the refused one
     // leaves them as they were.
@@ -314,6 +315,17 @@ TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
     EXPECT_EQ(results(),
               (std::vector<std::string>{"Copy not made: a run copies at most 10000 items",
                                         "Copy not made: a subpicture holds at most 10000 items"}));
+}
+
+TEST_F(Target, AnAnswerOfExactlyTheBoundIsTaken) {
+    EXPECT_TRUE(target.answer(String(SubContext::maxAnswerCharacters - 1, 'x')));
+    EXPECT_TRUE(target.answer("y"));
+    EXPECT_FALSE(target.takeRefusal());
+    EXPECT_FALSE(target.answer("z"));
+    EXPECT_TRUE(target.takeRefusal());
+    SubContext nextRun{space, answers};
+    EXPECT_TRUE(nextRun.answer(String(SubContext::maxAnswerCharacters, 'x')));
+    EXPECT_FALSE(nextRun.takeRefusal());
 }
 
 TEST_F(Target, AnswersOfOneRunStopAtTheirBound) {

@@ -101,6 +101,32 @@ TEST_F(Picking, PathsFollowTheGeometryOfEachKind) {
     }
 }
 
+// At exactly √50 pixels a segment is near and a point is not.
+TEST_F(Picking, NearnessBoundsOfSegmentsAndPoints) {
+    struct Case {
+        const char* figure;
+        VX pick;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"10j10 110j110", {65, 55}, "root | F | 0 | end"}, // 50 squared pixels off
+        {"10j10 110j110", {66, 54}, "end"},                // 72
+        {"100j100", {105, 104}, "root | F | 0 | end"},     // 41
+        {"100j100", {105, 105}, "end"},                    // 50
+    };
+    for (const Case& c : cases) {
+        rebuild({inWindow + "F;", std::string("F figure ") + c.figure + ";"});
+        EXPECT_EQ(pickAt(c.pick), c.path) << c.figure << " at " << textOf(c.pick);
+    }
+}
+
+// Every edge of such a face has zero length and so no inside.
+TEST_F(Picking, AFaceWhosePointsAllLandOnOnePixelCatchesNoPick) {
+    rebuild({inWindow + "B;", "B pos 200j150, box 0.001, prism 0.001j0.001 4 0, basket 0.001j1;"});
+    for (const VX pick : {VX{200, 150}, VX{201, 150}, VX{20, 20}, VX{399, 299}})
+        EXPECT_EQ(pickAt(pick), "end") << textOf(pick);
+}
+
 TEST_F(Picking, ElementsCarryTheirKeys) {
     rebuild({inWindow + "board;", tenByTenArray()});
     pickAt(VX{45, 31});

@@ -223,6 +223,43 @@ TEST(PixMap, CopiesKeepTheBytes) {
     EXPECT_EQ(board.canvas.image().pixel(1, 1), qtColour(grey));
 }
 
+// A 4 × 2 RLE8 file with a palette of red and green and the pixel data given, which starts
+// right after the palette.
+std::string rle8(const std::string& pixels) {
+    std::string b(62, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    b += pixels;
+    put(b, 2, static_cast<uint32_t>(b.size()), 4);
+    put(b, 10, 62, 4);
+    put(b, 14, 40, 4);
+    put(b, 18, 4, 4);
+    put(b, 22, 2, 4);
+    put(b, 26, 1, 2);
+    put(b, 28, 8, 2);
+    put(b, 30, 1, 4); // RLE8
+    put(b, 46, 2, 4); // colours used
+    put(b, 54, 0xFF0000, 4);
+    put(b, 58, 0x00FF00, 4);
+    return b;
+}
+
+// Compressed data are bounded by the decoder alone, so no data at all must not be handed
+// to it: the pixel offset then points just past the file.
+TEST(PixMap, AnRleBitmapWhosePixelOffsetEqualsTheFileSizeIsNotDrawn) {
+    const PixMap empty(writeFile("rle-empty.bmp", rle8("")).c_str());
+    EXPECT_EQ(errorOf(empty), 0);
+    EXPECT_EQ(empty.size().x, 4);
+    EXPECT_FALSE(empty.drawable());
+    Board board(8, 8);
+    EXPECT_FALSE(drawPixMap(board.canvas, empty, VX{0, 8}));
+    EXPECT_TRUE(board.untouched());
+    const std::string twoRowsOfRed = std::string("\x04\x00\x00\x00\x04\x00\x00\x01", 8);
+    const PixMap red(writeFile("rle-red.bmp", rle8(twoRowsOfRed)).c_str());
+    ASSERT_TRUE(drawPixMap(board.canvas, red, VX{0, 8}));
+    EXPECT_EQ(board.canvas.image().pixel(3, 1), qtColour(rgb(255, 0, 0)));
+}
+
 // The first differing pixel, or nothing.
 std::string differences(const QImage& a, const QImage& b) {
     if (a.size() != b.size())

@@ -84,7 +84,7 @@ TEST_F(Transformations, NestedWindowsNarrowTheClipAboutTheirCentre) {
     };
     for (const Case c : {Case{2, 10}, Case{1.5, 7}}) {
         Walk walk = drawing();
-    PresentState s(walk);
+        PresentState s(walk);
         presentWindow(s, {0, 0}, {W, H});
         s.pos = VX3{100, 100, 0};
         s.scale = VXXF{c.scale, c.scale, c.scale};
@@ -114,7 +114,7 @@ TEST_F(Transformations, OrientTurnsAboutTheOrigin) {
     const Case cases[] = {{{0, 1}, {100, 110}}, {{-1, 0}, {90, 100}}, {{1, 0}, {110, 100}}};
     for (const Case& c : cases) {
         Walk walk = drawing();
-    PresentState s(walk);
+        PresentState s(walk);
         s.pos = VX3{100, 100, 0};
         s.scale = VXXF{10, 10, 10};
         OrientPar orient(Pivot{c.direction, VXXF{0, 0, 1}});
