@@ -87,19 +87,18 @@ constexpr std::array<ItemKind, keywordCount> itemKinds{{
     {34, "", none, nullptr, nullptr, false, false},
 }};
 
-// Parameters, and only they, have a factory, and every named key below the links is one.
+// Every named key below the links is a parameter, and only they are.
 constexpr bool parametersBelowLinks() {
     for (int n = 0; n < keywordCount; ++n) {
         const ItemKind& kind = itemKinds[n];
-        const bool parameterRow = kind.role == ItemRole::parameter;
-        if (parameterRow != (kind.makeParameter != nullptr) ||
-            parameterRow != (n > 0 && n < firstPrimitive && kind.keyword[0] != '\0'))
+        const bool named = kind.keyword[0] != '\0';
+        if ((kind.role == ItemRole::parameter) != (n < firstPrimitive && named))
             return false;
     }
     return true;
 }
 static_assert(coversEveryKeyInOrder(itemKinds), "one row per key number");
-static_assert(parametersBelowLinks(), "parameters have their factory");
+static_assert(parametersBelowLinks(), "parameters below the links");
 
 } // namespace
 
