@@ -1,3 +1,4 @@
+#include "korvi/DataFiles.h"
 #include "korvi/Tomeo.h"
 
 #include <climits>
@@ -14,9 +15,10 @@ constexpr std::streamoff largestLength = INT_MAX - 1;
 
 } // namespace
 
-memFile::memFile(const String& path)
-    : std::ifstream(path.c_str(), std::ios::in | std::ios::binary) {
-    *logg.stream << (good() ? "Input file opened '" : "Input file could not open '") << path
+memFile::memFile(const String& path) {
+    const String found = FindDataFile(path);
+    open(found.c_str(), std::ios::in | std::ios::binary);
+    *logg.stream << (good() ? "Input file opened '" : "Input file could not open '") << found
                  << "'\n";
 }
 
