@@ -1,22 +1,34 @@
-# The two set-up commands of the README: `make run` and `make test`.
+# The two set-up commands of the README, `make run` and `make test`, and the builds for
+# sanitizers, the model alone, clang, fuzzing, installing and packaging.
 BUILD := build
 ASAN_BUILD := build-asan
 MODEL_BUILD := build-model
+CLANG_BUILD := build-clang
+RELEASE_BUILD := build-release
 FUZZ_BUILD := build-fuzz
+# Where `make install` installs (DESTDIR, when set, is put in front of it).
+PREFIX ?= /usr/local
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
+# What `make run` runs: the engine's tool and the help files of the run folder.
+RUN_TARGETS := korvi help_files
 
-.PHONY: run test build deps asan-test model-test fuzz bench
+# Configures build folder $(1) with the CMake settings $(2); settings already there stay.
+configure = cmake -S . -B $(1) -G Ninja --no-warn-unused-cli $(2) >/dev/null
 
-run: build
+.PHONY: run test build deps asan-test model-test clang-build release install package fuzz bench
+
+run: deps
+	@test -f $(BUILD)/build.ninja || $(call configure,$(BUILD))
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@scripts/run-demo.sh $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
 
 build: deps
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+	$(call configure,$(BUILD),-DKORVI_WERROR=ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -24,8 +36,8 @@ deps:
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps
-	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) -G Ninja \
-		-DCMAKE_BUILD_TYPE=Debug -DKORVI_SANITIZE=ON -DKORVI_BENCH=OFF
+	$(call configure,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=Debug -DKORVI_SANITIZE=ON \
+		-DKORVI_BENCH=OFF -DKORVI_WERROR=ON)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
@@ -35,17 +47,37 @@ asan-test: deps
 # The picture model and its tests alone, configured with Qt out of CMake's sight: a Qt
 # dependency or an include from the layers above fails this build.
 model-test: deps
-	@test -f $(MODEL_BUILD)/build.ninja || cmake -S . -B $(MODEL_BUILD) -G Ninja --no-warn-unused-cli \
-		-DKORVI_MODEL_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	$(call configure,$(MODEL_BUILD),-DKORVI_MODEL_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON \
+		-DKORVI_WERROR=ON)
 	cmake --build $(MODEL_BUILD) -j $(JOBS)
 	ctest --test-dir $(MODEL_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+# Everything, tests and benchmarks included, built with clang and its warnings as errors.
+clang-build:
+	@scripts/install-deps.sh clang
+	$(call configure,$(CLANG_BUILD),-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=Release -DKORVI_WERROR=ON)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# What a packager builds: optimised, without tests and benchmarks, warnings left as warnings.
+release: deps
+	$(call configure,$(RELEASE_BUILD),-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DKORVI_BENCH=OFF)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+install: release
+	DESTDIR=$(DESTDIR) cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
+
+# A Debian package of the release build, checked as an installed Korvi is.
+package: release
+	cd $(RELEASE_BUILD) && cpack -G DEB
+	scripts/check-install.sh --deb $$(ls -t $(RELEASE_BUILD)/korvi_*.deb | head -1)
 
 # Every fuzz target for FUZZ_SECONDS, built with clang, libFuzzer and the sanitizers.
 fuzz:
 	@scripts/install-deps.sh fuzz
-	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKORVI_FUZZ=ON \
-		-DBUILD_TESTING=OFF -DKORVI_BENCH=OFF
+	$(call configure,$(FUZZ_BUILD),-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DKORVI_FUZZ=ON -DBUILD_TESTING=OFF -DKORVI_BENCH=OFF -DKORVI_WERROR=ON)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(FUZZ_BUILD)
 

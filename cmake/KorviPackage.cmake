@@ -3,7 +3,7 @@ set(CPACK_PACKAGE_NAME korvi)
 set(CPACK_PACKAGE_VENDOR "The Korvi developers")
 set(CPACK_PACKAGE_CONTACT "The Korvi developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}, its Game of Life and help viewer")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Korvi draws pictures described in a small picture language and answers clicks on them. "
     "The package holds the engine and help libraries with their headers and package files, "
     "KorviClient (a Game of Life played on the engine), and the tools korvi and tomeo-pack.")

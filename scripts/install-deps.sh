@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Korvi need, when they are missing.
-# Usage: scripts/install-deps.sh [fuzz]
+# Usage: scripts/install-deps.sh [clang|fuzz]
 set -euo pipefail
 
 packages=(
@@ -9,10 +9,12 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
-if [[ "${1:-}" == fuzz ]]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+clang) packages+=(clang) ;;
+fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Checks an installed Korvi the way its users meet it: the programs start and find their
+# libraries, every public header compiles on its own, outside programs build with CMake's
+# find_package and with pkg-config and run from a folder without data, the desktop files
+# validate.
+# Usage: scripts/check-install.sh PREFIX         an installed tree
+#        scripts/check-install.sh --build DIR    DIR installed into a temporary prefix first
+#        scripts/check-install.sh --deb FILE     the Debian package unpacked first
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+case "${1:-}" in
+--build)
+    cmake --install "$2" --prefix "$scratch/prefix" >/dev/null
+    prefix=$scratch/prefix
+    ;;
+--deb)
+    dpkg-deb -x "$2" "$scratch/root"
+    prefix=$scratch/root/usr
+    ;;
+"") fail "usage: $0 PREFIX | --build DIR | --deb FILE" ;;
+*) prefix=$(cd "$1" && pwd) ;;
+esac
+pc_dir=$(dirname "$(find "$prefix" -name korvi.pc -print -quit)")
+[[ -f $pc_dir/korvi.pc ]] || fail "no korvi.pc under $prefix"
+lib_dir=$(dirname "$pc_dir")
+echo "== checking the Korvi installed under $prefix"
+
+echo "-- the programs"
+for program in korvi tomeo-pack; do
+    "$prefix/bin/$program" --help >/dev/null || fail "$program --help"
+done
+missing=$(ldd "$prefix/bin/KorviClient" | grep 'not found' || true)
+[[ -z $missing ]] || fail "KorviClient's libraries: $missing"
+
+echo "-- the data files"
+for data in Korvi.hlp lifeapp.hlp; do
+    [[ -s $prefix/share/korvi/$data ]] || fail "share/korvi/$data"
+done
+for script in "$source_dir"/data/*.kvm "$source_dir"/data/scripts/*.kvm; do
+    [[ -e $script ]] || continue
+    cmp -s "$script" "$prefix/share/korvi/$(basename "$script")" || fail "share/korvi/$(basename "$script")"
+done
+
+echo "-- every public header on its own"
+export PKG_CONFIG_PATH=$pc_dir
+cxx=${CXX:-c++}
+while read -r header; do
+    echo "#include <${header#"$prefix"/include/}>" |
+        "$cxx" -fsyntax-only -x c++ $(pkg-config --cflags korvi) - || fail "$header"
+done < <(find "$prefix/include/korvi" -name '*.h')
+
+# Both outside programs run in an empty folder: their data comes from the installed share/korvi.
+run_outside() {
+    local program=$1 expected=$2 output
+    mkdir -p "$scratch/run"
+    output=$(cd "$scratch/run" && LD_LIBRARY_PATH=$lib_dir "$program") || fail "$program ended with $?"
+    [[ $output == *"$expected"* ]] || fail "$program printed '$output', not '$expected'"
+    echo "   $(basename "$program"): $output"
+}
+
+echo "-- outside programs built with find_package(Korvi)"
+outside=$source_dir/tests/install/outside
+cmake -S "$outside" -B "$scratch/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$scratch/cmake" >/dev/null
+run_outside "$scratch/cmake/use_korvi" "Script run OK"
+run_outside "$scratch/cmake/use_tomeo" "the first: Korvi help"
+
+echo "-- outside programs built with pkg-config"
+for package in korvi tomeo; do
+    "$cxx" "$outside/Use${package^}.cpp" $(pkg-config --cflags --libs "$package") \
+        -o "$scratch/pc_$package"
+done
+run_outside "$scratch/pc_korvi" "Script run OK"
+run_outside "$scratch/pc_tomeo" "the first: Korvi help"
+
+echo "-- the desktop entry, its icon and the metainfo"
+desktop=$prefix/share/applications/org.korvi.KorviClient.desktop
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[[ -f $prefix/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "icon $icon"
+[[ -x $prefix/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop") ]] || fail "Exec of $desktop"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+    echo "   skipped desktop-file-validate: not installed (Debian package desktop-file-utils)"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/org.korvi.KorviClient.metainfo.xml" >/dev/null ||
+        fail "appstreamcli validate"
+else
+    echo "   skipped appstreamcli validate: not installed (Debian package appstream)"
+fi
+echo "== the installed Korvi works"
