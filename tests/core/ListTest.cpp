@@ -75,7 +75,8 @@ TEST_F(ListTest, UnownedElementsAreSharedNotCopied) {
 TEST_F(ListTest, AssignmentToTheSameRepresentationChangesNothing) {
     List list = listOf({1});
     List other(list);
-    list = list;
+    const List& itself = list; // a self-assignment the compiler does not see as one
+    list = itself;
     EXPECT_EQ(list.Holders(), 2);
     list = other;
     EXPECT_EQ(list.Holders(), 2);

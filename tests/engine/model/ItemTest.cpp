@@ -144,10 +144,14 @@ TEST_F(ItemSamples, CloneKeepsClassAndWholeValue) {
     for (const Sample& s : all) {
         std::unique_ptr<SubItem> copy = s.item->clone();
         ASSERT_NE(copy.get(), s.item.get());
-        EXPECT_EQ(typeid(*copy), typeid(*s.item)) << s.keyword;
-        EXPECT_EQ(textIn(*copy, true), s.printed) << s.keyword;
+        // References, so that typeid evaluates no call.
+        const SubItem& original = *s.item;
+        const SubItem& cloned = *copy;
+        EXPECT_EQ(typeid(cloned), typeid(original)) << s.keyword;
+        EXPECT_EQ(textIn(cloned, true), s.printed) << s.keyword;
         std::unique_ptr<ListData> listCopy(s.item->Copy());
-        EXPECT_EQ(typeid(*listCopy), typeid(*s.item)) << s.keyword;
+        const ListData& listCopied = *listCopy;
+        EXPECT_EQ(typeid(listCopied), typeid(original)) << s.keyword;
     }
 }
 
