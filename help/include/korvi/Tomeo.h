@@ -87,8 +87,8 @@ public:
         List::Node* node;
     };
 
-    // A file of more topics is refused: finding the cross-references searches every topic's
-    // text for every head.
+    // A file of more topics is refused: every topic may refer to every other, so the
+    // cross-references grow with the square of the topics.
     static constexpr int maxTopics = 500;
 
     HelpMgr() = default;
@@ -118,7 +118,7 @@ public:
     String GetText(int i) const;
     // The first topic with exactly that mark; 0, logged, when there is none.
     int TopicIx(const String& mark) const;
-    // Where pattern begins a word of topic i's text; 0 when it does not (or only at 0).
+    // Where pattern first begins a word of topic i's text; 0 when it does not, or first at 0.
     // Without caseSensitive the text's capitals A to Z are lowered, the pattern is not.
     int Search(int i, const char* pattern, bool caseSensitive) const;
     RefIter GetTopics(int i) const;
