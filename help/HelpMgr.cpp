@@ -172,13 +172,17 @@ HelpMgr::RefIter HelpMgr::GetTopics(int i) const {
     return RefIter(isTopic(i) ? table[i].refs.First() : nullptr);
 }
 
+int HelpMgr::Search(int i, const char* pattern, bool caseSensitive) const {
+    return std::max(Find(i, pattern, caseSensitive), 0);
+}
+
 // Every word start is tried, also one inside a candidate that failed after a delimiter, so
 // that a head of several words is found after a word that begins it too ("help help window").
-int HelpMgr::Search(int i, const char* pattern, bool caseSensitive) const {
+int HelpMgr::Find(int i, const char* pattern, bool caseSensitive) const {
     if (!isTopic(i) || !*pattern)
-        return 0;
+        return -1;
     const char* text = data + table[i].text;
-    int found = 0;
+    int found = -1;
     forEachWordStart(text, [&](int p) {
         if (!beginsWith(text + p, pattern, caseSensitive))
             return false;

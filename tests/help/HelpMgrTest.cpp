@@ -128,6 +128,14 @@ TEST_F(HelpMgrTest, CrossReferencesListEveryHeadOnceHighestTopicFirst) {
     EXPECT_EQ(refsOf(2), Refs()) << "a head at the start of a text makes no reference";
 }
 
+TEST_F(HelpMgrTest, FindTellsAFindAtTheStartFromNoFind) {
+    ASSERT_TRUE(load(twoTopics));
+    EXPECT_EQ(help.Find(0, "Welcome", true), 0);
+    EXPECT_EQ(help.Find(1, "introduction", false), 4);
+    EXPECT_EQ(help.Find(1, "Usage", true), -1);
+    EXPECT_EQ(help.Find(1, "", true), -1);
+}
+
 // A candidate that failed after a delimiter used to hide the word starts it had passed.
 TEST_F(HelpMgrTest, AHeadOfSeveralWordsIsFoundAfterAWordThatBeginsItToo) {
     ASSERT_TRUE(load("#win help window\r\nx\r\n#use Using\r\nthe help help window, help "

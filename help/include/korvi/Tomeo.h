@@ -121,6 +121,8 @@ public:
     // Where pattern first begins a word of topic i's text; 0 when it does not, or first at 0.
     // Without caseSensitive the text's capitals A to Z are lowered, the pattern is not.
     int Search(int i, const char* pattern, bool caseSensitive) const;
+    // As Search, but -1 when pattern begins no word, so that a find at 0 can be told apart.
+    int Find(int i, const char* pattern, bool caseSensitive) const;
     RefIter GetTopics(int i) const;
 
 private:
