@@ -1,5 +1,7 @@
 #include "TomeoFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const twoTopics =
@@ -199,17 +201,22 @@ TEST_F(HelpMgrTest, RefusedFilesTellTheUserEveryTime) {
     }
 }
 
-TEST_F(HelpMgrTest, AMissingFileIsAnInformationAndHelpGoesOn) {
-    const std::string missing = path("Life.hlp");
-    HelpMgr::SetFile(missing.c_str());
-    HelpMgr::Help("");
-    HelpMgr::Help("intro");
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].kind, MsgKind::Information);
-    EXPECT_EQ(messages.shown[0].text, "The help file '" + missing +
-                                          "' cannot be opened. The session will continue "
-                                          "without help.");
-    EXPECT_EQ(help.Topics(), 0);
+// A pipe given as the help file blocked the Help button for ever.
+TEST_F(HelpMgrTest, AMissingFileOrNoRegularFileIsAnInformationAndHelpGoesOn) {
+    const std::string fifo = path("pipe.hlp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {path("Life.hlp"), fifo, dir.path().toStdString()}) {
+        messages.shown.clear();
+        HelpMgr::SetFile(name.c_str());
+        HelpMgr::Help("");
+        HelpMgr::Help("intro");
+        ASSERT_EQ(messages.shown.size(), 2u) << name;
+        EXPECT_EQ(messages.shown[0].kind, MsgKind::Information) << name;
+        EXPECT_EQ(messages.shown[0].text, "The help file '" + name +
+                                              "' cannot be opened. The session will continue "
+                                              "without help.");
+        EXPECT_EQ(help.Topics(), 0) << name;
+    }
 }
 
 TEST_F(HelpMgrTest, HelpLoadsTheNamedFileOnceAndANewNameClosesIt) {

@@ -42,6 +42,15 @@ TEST_F(TomeoPackTest, PackScramblesWithCrLfLineEndsAndUnpackGivesThemBack) {
     }
 }
 
+// Malformed help files for tests are made without any check.
+TEST_F(TomeoPackTest, ScrambleNegatesAnyBytesUnchecked) {
+    const std::string malformed("#a A\n#b\0\xF6", 11);
+    write("bad.txt", malformed);
+    const Outcome scramble = run({"scramble", "bad.txt"});
+    EXPECT_EQ(scramble.status, 0) << scramble.err;
+    EXPECT_EQ(scramble.out, scrambled(malformed));
+}
+
 TEST_F(TomeoPackTest, DumpListsTopicsAndCrossReferences) {
     ASSERT_EQ(packed(twoTopics).status, 0);
     const Outcome dump = run({"dump", "help.hlp"});

@@ -22,6 +22,8 @@ const char* const usage =
     "                                            the text has no error\n"
     "       tomeo-pack check TEXTFILE            report every problem of a plain help text\n"
     "       tomeo-pack unpack HLPFILE            write the plain text to standard output\n"
+    "       tomeo-pack scramble FILE             write FILE scrambled to standard output,\n"
+    "                                            unchecked (for malformed files to test with)\n"
     "       tomeo-pack dump HLPFILE              list the topics and their cross-references\n"
     "       tomeo-pack search HLPFILE I PATTERN [--case]\n"
     "                                            print where PATTERN first begins a word of\n"
@@ -130,6 +132,12 @@ bool looksScrambled(const std::string& bytes) {
     return count('\xF6') + count('\xDD') >= count('\n') + count('#');
 }
 
+// Help files hold each byte negated; negating again gives the plain text back.
+void negate(std::string& bytes) {
+    for (char& c : bytes)
+        c = char(-static_cast<unsigned char>(c));
+}
+
 // The plain text of a help file, up to a zero byte as Tomeo reads it.
 bool unscrambled(const std::string& path, std::string& text, std::string& why) {
     if (!readBytes(path, text)) {
@@ -140,8 +148,7 @@ bool unscrambled(const std::string& path, std::string& text, std::string& why) {
         why = "'" + path + "' is not scrambled: it is a plain text; pack it first";
         return false;
     }
-    for (char& c : text)
-        c = char(-static_cast<unsigned char>(c));
+    negate(text);
     text.resize(std::strlen(text.c_str()));
     return true;
 }
@@ -151,6 +158,15 @@ Status unpack(const Args& args) {
     if (!unscrambled(args[0], text, why))
         return refuse(why);
     std::cout << text << std::flush;
+    return Success;
+}
+
+Status scramble(const Args& args) {
+    std::string bytes;
+    if (!readBytes(args[0], bytes))
+        return refuse(cannotRead(args[0]));
+    negate(bytes);
+    std::cout << bytes << std::flush;
     return Success;
 }
 
@@ -215,10 +231,17 @@ struct Command {
     Status (*run)(const Args&);
 };
 
+// One command a line, so that a new one is one more line.
+// clang-format off
 const Command commands[] = {
-    {"pack", 2, 2, pack}, {"check", 1, 1, check},   {"unpack", 1, 1, unpack},
-    {"dump", 1, 1, dump}, {"search", 3, 4, search},
+    {"pack", 2, 2, pack},
+    {"check", 1, 1, check},
+    {"unpack", 1, 1, unpack},
+    {"scramble", 1, 1, scramble},
+    {"dump", 1, 1, dump},
+    {"search", 3, 4, search},
 };
+// clang-format on
 
 Status runCommand(const std::string& name, const Args& args) {
     for (const Command& command : commands) {
