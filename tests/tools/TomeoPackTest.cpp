@@ -44,7 +44,8 @@ TEST_F(TomeoPackTest, PackScramblesWithCrLfLineEndsAndUnpackGivesThemBack) {
 
 // Malformed help files for tests are made without any check.
 TEST_F(TomeoPackTest, ScrambleNegatesAnyBytesUnchecked) {
-    const std::string malformed("#a A\n#b\0\xF6", 11);
+    const char bytes[] = "#a A\n#b\0\xF6";
+    const std::string malformed(bytes, sizeof bytes - 1);
     write("bad.txt", malformed);
     const Outcome scramble = run({"scramble", "bad.txt"});
     EXPECT_EQ(scramble.status, 0) << scramble.err;
