@@ -80,7 +80,7 @@ void HelpText::readLines(const std::string& plain) {
         if (!line.text.empty() && line.text.back() == '\r')
             line.text.pop_back();
     if (read.size() < plain.size())
-        add(Problem::Error, std::max(int(lines.size()) - 1, 0),
+        add(Problem::Error, int(std::count(read.begin(), read.end(), '\n')),
             "a zero byte: Tomeo reads nothing after it");
 }
 
@@ -108,6 +108,11 @@ void HelpText::readTopicLine(int k) {
     if (blank == std::string::npos)
         return add(Problem::Error, k, "a topic line is '#', its mark, one blank and its head");
     const TopicSource topic{k + 1, text.substr(1, blank - 1), text.substr(blank + 1), {}};
+    checkTopicLine(k, topic);
+    topicList.push_back(topic);
+}
+
+void HelpText::checkTopicLine(int k, const TopicSource& topic) {
     if (topic.mark.empty())
         add(Problem::Error, k, "the topic has no mark, so it is never shown");
     if (topic.head.empty())
@@ -122,26 +127,23 @@ void HelpText::readTopicLine(int k) {
     if (int(topicList.size()) == HelpMgr::maxTopics)
         add(Problem::Error, k,
             "a help file holds at most " + std::to_string(HelpMgr::maxTopics) + " topics");
-    topicList.push_back(topic);
 }
 
+// Lines of one mark run together; a query is one line; results follow what they answer.
 void HelpText::readTextLine(int k) {
     const std::string& text = lines[k].text;
     if (!isExampleMark(text))
         return;
     std::vector<Example>& examples = topicList.back().examples;
-    const bool continues = k > 0 && isExampleMark(lines[k - 1].text) && !examples.empty();
-    if (text[0] == '=') {
-        if (continues)
-            examples.back().results.push_back(trimmed(text.substr(1)));
-        else
-            add(Problem::Error, k, "a result line ('=') follows no example");
-    } else if (continues && text[0] != '?' && lines[k - 1].text[0] == text[0] &&
-               examples.back().results.empty()) {
+    const bool follows = k > 0 && isExampleMark(lines[k - 1].text) && !examples.empty();
+    if (text[0] == '=' && !follows)
+        add(Problem::Error, k, "a result line ('=') follows no example");
+    else if (text[0] == '=')
+        examples.back().results.push_back(trimmed(text.substr(1)));
+    else if (follows && text[0] != '?' && lines[k - 1].text[0] == text[0])
         examples.back().requests.push_back(requestOf(text));
-    } else {
+    else
         examples.push_back({text[0], k + 1, {requestOf(text)}, {}});
-    }
 }
 
 void HelpText::checkTexts() {

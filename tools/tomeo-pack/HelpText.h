@@ -65,6 +65,7 @@ private:
     void readLines(const std::string& plain);
     void readTopics();
     void readTopicLine(int k);
+    void checkTopicLine(int k, const TopicSource& topic);
     void readTextLine(int k);
     void checkTexts();
     void add(Problem::Kind kind, int k, const std::string& what);
