@@ -163,12 +163,20 @@ TEST_F(TomeoPackTest, APipeIsNoFileToRead) {
 // Tomeo tells the reader only that the file has a problem; the author learns where.
 TEST_F(TomeoPackTest, ARefusedHelpFileIsExplainedWithItsLines) {
     write("broken.hlp", scrambled("#a A\r\ntext\r\n#b B\r\n#c C\r\nmore\r\n"));
-    for (const QStringList& arguments :
-         {QStringList{"dump", "broken.hlp"}, QStringList{"search", "broken.hlp", "0", "x"}}) {
-        const Outcome r = run(arguments);
-        EXPECT_EQ(r.status, 1) << arguments[0].toStdString();
-        EXPECT_NE(r.err.find("broken.hlp:3: error: the topic has no text"), std::string::npos)
-            << r.err;
+    const char cut[] = "#a A\r\ntext\r\n#b B\r\n\0more\r\n";
+    write("cut.hlp", scrambled(std::string(cut, sizeof cut - 1)));
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {{"dump", "broken.hlp"}, "broken.hlp:3: error: the topic has no text"},
+        {{"search", "broken.hlp", "0", "x"}, "broken.hlp:3: error: the topic has no text"},
+        {{"dump", "cut.hlp"}, "cut.hlp:4: error: a zero byte: Tomeo reads nothing after it"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
 }
 

@@ -138,7 +138,7 @@ void negate(std::string& bytes) {
         c = char(-static_cast<unsigned char>(c));
 }
 
-// The plain text of a help file, up to a zero byte as Tomeo reads it.
+// The plain text of a help file; Tomeo reads it up to a zero byte.
 bool unscrambled(const std::string& path, std::string& text, std::string& why) {
     if (!readBytes(path, text)) {
         why = cannotRead(path);
@@ -149,7 +149,6 @@ bool unscrambled(const std::string& path, std::string& text, std::string& why) {
         return false;
     }
     negate(text);
-    text.resize(std::strlen(text.c_str()));
     return true;
 }
 
@@ -157,7 +156,7 @@ Status unpack(const Args& args) {
     std::string text, why;
     if (!unscrambled(args[0], text, why))
         return refuse(why);
-    std::cout << text << std::flush;
+    std::cout << text.c_str() << std::flush;
     return Success;
 }
 
