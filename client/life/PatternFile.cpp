@@ -29,6 +29,8 @@ struct Malformed {
 }
 
 std::string shown(char c) {
+    if (c == ' ')
+        return "a blank";
     if (c > ' ' && c < 127)
         return std::string("'") + c + "'";
     return "the byte " + std::to_string(static_cast<unsigned char>(c));
@@ -166,7 +168,7 @@ private:
         while (in.get(c))
             if (!take(c, placement))
                 return;
-        refuse(line, "the cells end without '!'.");
+        refuse(line, "the file ends before the end mark '!'.");
     }
 
     // Answers false at the end mark.

@@ -1,5 +1,7 @@
 #include "client/life/Board.h"
 
+#include "LifeCells.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -11,29 +13,11 @@ namespace {
 
 constexpr int32_t side = 40;
 
-using Cells = std::set<std::pair<int32_t, int32_t>>;
-
 Board boardWith(const Cells& live, int32_t size = side) {
     Board board(size);
     for (const auto& [x, y] : live)
         board.Toggle(x, y);
     return board;
-}
-
-Cells liveCells(const Board& board) {
-    Cells live;
-    for (int32_t x = -1; x <= board.size(); ++x)
-        for (int32_t y = -1; y <= board.size(); ++y)
-            if (board.Cell(x, y) == 1)
-                live.insert({x, y});
-    return live;
-}
-
-Cells cellsOf(const Game& game) {
-    Cells cells;
-    for (const VX& v : game.cells)
-        cells.insert({v.x, v.y});
-    return cells;
 }
 
 Cells moved(const Cells& cells, int32_t dx, int32_t dy) {

@@ -1,5 +1,6 @@
 #include "client/life/PatternFile.h"
 
+#include "LifeCells.h"
 #include "TempFolder.h"
 
 #include <filesystem>
@@ -15,15 +16,7 @@ namespace {
 
 constexpr int32_t side = 40;
 
-using Cells = std::set<std::pair<int32_t, int32_t>>;
 using Picture = std::vector<std::string>;
-
-Cells cellsOf(const Game& game) {
-    Cells cells;
-    for (const VX& v : game.cells)
-        cells.insert({v.x, v.y});
-    return cells;
-}
 
 // Where a picture's live cells land: centred, its first row on top (the board's row 0 is
 // drawn lowest), dropping what lies off the board.
@@ -78,15 +71,6 @@ Board boardWith(const Game& game) {
     Board board(side);
     board.Load(game, VX{0, 0});
     return board;
-}
-
-Cells liveCells(const Board& board) {
-    Cells live;
-    for (int32_t x = 0; x < side; ++x)
-        for (int32_t y = 0; y < side; ++y)
-            if (board.Cell(x, y))
-                live.insert({x, y});
-    return live;
 }
 
 TEST(PatternFile, AGliderInBothFormatsLandsCentredAndKeepsItsShape) {
@@ -173,53 +157,42 @@ TEST(PatternFile, LifeRulesInTheirUsualSpellingsAreAccepted) {
     }
 }
 
-TEST(PatternFile, MalformedRunLengthFilesAreRefusedWithTheirLine) {
+TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
     const struct {
+        PatternImport (*read)(const std::string& text);
         std::string text;
         const char* message;
     } cases[] = {
-        {"#N HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
+        {rle, "#N HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
          "Line 2: the rule 'B36/S23' is not Life's rule B3/S23."},
-        {"", "Line 1: the file ends before the header 'x = width, y = height'."},
-        {"#C no header\n\n", "Line 3: the file ends before the header 'x = width, y = height'."},
-        {"bo$2bo$3o!", "Line 1: 'bo$2bo$3o!' is not a header field x = , y = or rule = ."},
-        {"x = 3, z = 4", "Line 1: 'z = 4' is not a header field x = , y = or rule = ."},
-        {"x = 3\nbo!", "Line 1: the header 'x = width, y = height' lacks the height."},
-        {"x = a, y = 3\n", "Line 1: the width 'a' is not a number from 0 to 2147483647."},
-        {"x = 3, y = 2147483648\n",
+        {rle, "", "Line 1: the file ends before the header 'x = width, y = height'."},
+        {rle, "#C no header\n\n",
+         "Line 3: the file ends before the header 'x = width, y = height'."},
+        {rle, "bo$2bo$3o!", "Line 1: 'bo$2bo$3o!' is not a header field x = , y = or rule = ."},
+        {rle, "x = 3, z = 4", "Line 1: 'z = 4' is not a header field x = , y = or rule = ."},
+        {rle, "x = 3\nbo!", "Line 1: the header 'x = width, y = height' lacks the height."},
+        {rle, "x = a, y = 3\n", "Line 1: the width 'a' is not a number from 0 to 2147483647."},
+        {rle, "x = 3, y = 2147483648\n",
          "Line 1: the height '2147483648' is not a number from 0 to 2147483647."},
-        {"x = 3, y = -3\n", "Line 1: the height '-3' is not a number from 0 to 2147483647."},
-        {"x = " + std::string(1000, '1') + ", y = 1\n",
+        {rle, "x = 3, y = -3\n", "Line 1: the height '-3' is not a number from 0 to 2147483647."},
+        {rle, "x = " + std::string(1000, '1') + ", y = 1\n",
          "Line 1: the header is longer than 1000 characters."},
-        {"x = 3, y = 3\nbo$2bo$q2o!", "Line 2: 'q' is none of b, o, $ and !."},
-        {"x = 3, y = 3\nbo$2bo\x01$3o!", "Line 2: the byte 1 is none of b, o, $ and !."},
-        {"x = 3, y = 3\nbo$\n2bo$\n4o!", "Line 4: row 3 is wider than the header's x = 3."},
-        {"x = 3, y = 2\nbo$2bo$3o!", "Line 2: more rows than the header's y = 2."},
-        {"x = 3, y = 2\nbo$2bo3$!", "Line 2: more rows than the header's y = 2."},
-        {"x = 3, y = 3\nbo$2bo$3o\n", "Line 3: the cells end without '!'."},
-        {"x = 3, y = 3\nbo$2 bo!", "Line 2: the count 2 is not followed by b, o, $ or !."},
-        {"x = 3, y = 3\n99999999999o!", "Line 2: a count larger than 2147483647."},
+        {rle, "x = 3, y = 3\nbo$2bo$q2o!", "Line 2: 'q' is none of b, o, $ and !."},
+        {rle, "x = 3, y = 3\nbo$2bo\x01$3o!", "Line 2: the byte 1 is none of b, o, $ and !."},
+        {rle, "x = 3, y = 3\nbo$\n2bo$\n4o!", "Line 4: row 3 is wider than the header's x = 3."},
+        {rle, "x = 3, y = 2\nbo$2bo$3o!", "Line 2: more rows than the header's y = 2."},
+        {rle, "x = 3, y = 2\nbo$2bo3$!", "Line 2: more rows than the header's y = 2."},
+        {rle, "x = 3, y = 3\nbo$2bo$3o\n", "Line 3: the file ends before the end mark '!'."},
+        {rle, "x = 3, y = 3\nbo$2 bo!", "Line 2: the count 2 is not followed by b, o, $ or !."},
+        {rle, "x = 3, y = 3\n99999999999o!", "Line 2: a count larger than 2147483647."},
+        {cells, "", "The file holds no rows of cells."},
+        {cells, "!Name: nothing\n!only comments\n\n", "The file holds no rows of cells."},
+        {cells, ".O.\n..O\nOOo\n", "Line 3: 'o' is neither . (dead) nor O (live)."},
+        {cells, "!Name: g\n.O.\n. O\n", "Line 3: a blank is neither . (dead) nor O (live)."},
+        {cells, "x = 3, y = 3\nbo$2bo$3o!", "Line 1: 'x' is neither . (dead) nor O (live)."},
     };
     for (const auto& c : cases) {
-        const PatternImport imported = rle(c.text);
-        EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
-        EXPECT_EQ(imported.game.cells.Count(), 0);
-    }
-}
-
-TEST(PatternFile, MalformedPlainTextFilesAreRefusedWithTheirLine) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {"", "The file holds no rows of cells."},
-        {"!Name: nothing\n!only comments\n\n", "The file holds no rows of cells."},
-        {".O.\n..O\nOOo\n", "Line 3: 'o' is neither . (dead) nor O (live)."},
-        {"!Name: g\n.O.\n. O\n", "Line 3: the byte 32 is neither . (dead) nor O (live)."},
-        {"x = 3, y = 3\nbo$2bo$3o!", "Line 1: 'x' is neither . (dead) nor O (live)."},
-    };
-    for (const auto& c : cases) {
-        const PatternImport imported = cells(c.text);
+        const PatternImport imported = c.read(c.text);
         EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
