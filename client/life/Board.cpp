@@ -12,9 +12,10 @@ constexpr int32_t live = 1;
 constexpr int32_t dying = 2;
 constexpr int32_t born = 3;
 
-// Live in the generation being computed: still live, or about to die.
-bool wasLive(int32_t value) {
-    return value == live || value == dying;
+// Live in the generation being computed: still live, or about to die. One comparison
+// without a branch: soups make the outcome unpredictable.
+int wasLive(int32_t value) {
+    return uint32_t(value - live) <= uint32_t(dying - live);
 }
 
 } // namespace
@@ -128,11 +129,10 @@ Board::Region Board::scanRegion() const {
 }
 
 int Board::liveNeighbours(int32_t x, int32_t y) const {
-    int count = 0;
+    int count = -wasLive(at(x, y));
     for (int32_t dy = -1; dy <= 1; ++dy)
         for (int32_t dx = -1; dx <= 1; ++dx)
-            if ((dx != 0 || dy != 0) && wasLive(at(x + dx, y + dy)))
-                ++count;
+            count += wasLive(at(x + dx, y + dy));
     return count;
 }
 
