@@ -128,6 +128,7 @@ Board::Region Board::scanRegion() const {
                   std::max(liveBox.minY - 1, 0), std::min(liveBox.maxY + 1, side - 1)};
 }
 
+// The 3 × 3 block around the cell, less the cell itself.
 int Board::liveNeighbours(int32_t x, int32_t y) const {
     int count = -wasLive(at(x, y));
     for (int32_t dy = -1; dy <= 1; ++dy)
