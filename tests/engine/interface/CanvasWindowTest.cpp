@@ -73,6 +73,7 @@ protected:
             dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             canvas = dialog->findChild<CanvasControl*>("canvas");
             keyField = dialog->findChild<QLineEdit*>("key");
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
             body();
             dialog->reject();
         });
@@ -309,7 +310,7 @@ TEST_F(CanvasWindow, TheDragImageSurvivesAPresentationDuringTheDrag) {
             run({"L drag pos, colour red, box 10;", "L pos 100j100;"});
             canvas->repaint();
             const int h = area().height();
-            press(at(110, h - 105));
+            press(at(105, h - 105));
             moveHeld(at(130, h - 105));
             if (presentDuringTheDrag) {
                 const QSize size = canvas->size();
@@ -322,11 +323,12 @@ TEST_F(CanvasWindow, TheDragImageSurvivesAPresentationDuringTheDrag) {
             shown = canvas->grab().toImage();
             release(at(150, h - 105));
         });
+        EXPECT_EQ(Responses::paths.back(),
+                  "root | L | 0 1 | drag | 45.000j0.000 | L | 5.000j5.000 | end");
         return shown;
     };
     const QImage once = drag(false);
     EXPECT_EQ(drag(true), once);
-    EXPECT_NE(once, QImage()) << "something was drawn";
 }
 
 } // namespace
