@@ -10,6 +10,9 @@ set(korvi_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Korvi)
 # The core value types are compiled into every deliverable, so a program that hands the
 # libraries a String compiles them in too: the package links this archive of them.
 set_target_properties(korvi_core PROPERTIES OUTPUT_NAME KorviCore EXPORT_NAME Core)
+# korvi's window program lives deeper than the programs the RPATH above was made for.
+file(RELATIVE_PATH show_to_lib ${CMAKE_INSTALL_FULL_LIBEXECDIR}/korvi ${CMAKE_INSTALL_FULL_LIBDIR})
+set_target_properties(korvi-show PROPERTIES INSTALL_RPATH "$ORIGIN/${show_to_lib}")
 
 install(TARGETS Korvi Tomeo korvi_core EXPORT KorviTargets
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

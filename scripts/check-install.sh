@@ -37,8 +37,10 @@ echo "-- the programs"
 for program in korvi tomeo-pack; do
     "$prefix/bin/$program" --help >/dev/null || fail "$program --help"
 done
-missing=$(ldd "$prefix/bin/KorviClient" | grep 'not found' || true)
-[[ -z $missing ]] || fail "KorviClient's libraries: $missing"
+for program in bin/KorviClient libexec/korvi/korvi-show; do
+    missing=$(ldd "$prefix/$program" | grep 'not found' || true)
+    [[ -z $missing ]] || fail "$program's libraries: $missing"
+done
 
 echo "-- the data files"
 for data in Korvi.hlp lifeapp.hlp; do

@@ -105,15 +105,26 @@ Drag::Drag(const SubPic& pic, const PresentState& state)
     walk.canvasScale = state.walk().canvasScale;
 }
 
-std::unique_ptr<Drag> Drag::begin(const SubPic& pic, const PresentState& state, Canvas& canvas) {
+std::unique_ptr<Drag> Drag::begin(const SubPic& pic, const PresentState& state) {
     if (!dragsAtAll(state.drag.mode) || nearOrigin(state.pick(), state.pos))
         return nullptr;
     std::unique_ptr<Drag> drag(new Drag(pic, state));
     engineLog() << "Begin drag of subpic " << pic.name() << std::endl;
+    drag->drawInXor();
+    return drag;
+}
+
+void Drag::drawInXor() {
+    Canvas& canvas = *state.canvas();
     canvas.reset();
     canvas.setXor(true);
-    canvas.setClip(drag->state.window);
-    return drag;
+    canvas.setClip(state.window);
+}
+
+void Drag::showAgain() {
+    drawInXor();
+    if (!first)
+        drawImage();
 }
 
 void Drag::moveTo(VX point) {

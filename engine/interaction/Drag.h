@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class Canvas;
 class SubPic;
 
 // A drag in progress: the subpicture whose own primitives follow the mouse, drawn in
@@ -16,16 +15,18 @@ class SubPic;
 // the one before. It lives from the button's press to its release.
 class Drag {
 public:
-    // A drag of pic, hit with state at the walk's pick: none unless the state's drag mode
-    // asks for one and the pick lies 5 pixels or more from the origin in x or y. A drag
-    // that begins sets the canvas to exclusive-or drawing in the state's window.
-    static std::unique_ptr<Drag> begin(const SubPic& pic, const PresentState& state,
-                                       Canvas& canvas);
+    // A drag of pic, hit with state at the walk's pick on the walk's canvas: none unless the
+    // state's drag mode asks for one and the pick lies 5 pixels or more from the origin in x or
+    // y. A drag that begins sets the canvas to exclusive-or drawing in the state's window.
+    static std::unique_ptr<Drag> begin(const SubPic& pic, const PresentState& state);
     Drag(const Drag&) = delete;
     Drag& operator=(const Drag&) = delete;
 
     // Erases the last image, changes the state by the drag mode and draws the new image.
     void moveTo(VX point);
+    // Draws the last image again after a presentation has drawn over the canvas, so that the
+    // next move erases an image that is there.
+    void showAgain();
     bool moved() const { return wasMoved; }
     // The outcome text of the drag mode.
     String outcome() const;
@@ -48,6 +49,8 @@ public:
 
 private:
     Drag(const SubPic& pic, const PresentState& state);
+    // A new context drawing in exclusive-or mode within the state's window.
+    void drawInXor();
     // Presents the primitives of pic, but no links, with the drag's state. Texts, images and
     // arrays are left out: drawing them again in exclusive-or mode would not erase them.
     void drawImage();

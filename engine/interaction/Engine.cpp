@@ -184,6 +184,8 @@ void Engine::setRepaintRequest(std::function<void()> request) {
 
 void Engine::present(bool paint) {
     presentationPhase(picture, surface.get());
+    if (drag)
+        drag->showAgain();
     if (!paint)
         canvasChanged();
 }
@@ -208,7 +210,7 @@ void Engine::choosePopup(const String& name, const String& word) {
 void Engine::beginDrag(const SubPic& pic, const PresentState& state) {
     if (drag || !surface)
         return;
-    drag = Drag::begin(pic, state, *surface);
+    drag = Drag::begin(pic, state);
     if (!drag)
         return;
     path.pushPlain("drag", "0j0");

@@ -2,21 +2,9 @@
 
 #include "engine/EngineLog.h"
 #include "engine/interaction/Engine.h"
-#include "engine/interface/CanvasWindow.h"
+#include "engine/interface/KanvasDlg.h"
+#include "engine/interface/PostedPick.h"
 #include "korvi/Tomeo.h"
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// seconds × 1000, cut toward zero and held to what a delay can be.
-int delayInMilliseconds(float seconds) {
-    const double ms = std::trunc(static_cast<double>(seconds) * 1000);
-    return std::isnan(ms) ? 0 : static_cast<int>(std::clamp(ms, 0.0, 2147483647.0));
-}
-
-} // namespace
 
 KVIfc::KVIfc() {
     SetLog(engineLog());
@@ -69,9 +57,17 @@ bool KVIfc::RunMgr() {
     return managerHandler && managerHandler();
 }
 
+void KVIfc::DoCanvas() {
+    KanvasDlg dialog(*this, *engine);
+    canvasDlg = &dialog;
+    engineLog() << "Canvas dialog created and begins event loop\n";
+    dialog.run();
+    canvasDlg = nullptr;
+}
+
 void KVIfc::Close() {
     if (canvasDlg)
-        canvasDlg->close();
+        canvasDlg->reject();
 }
 
 void KVIfc::Post(const VX& v, float seconds) {
@@ -79,10 +75,11 @@ void KVIfc::Post(const VX& v, float seconds) {
         canvasDlg->postDelayedPick(v.y, delayInMilliseconds(seconds));
 }
 
+// Before any title was set the window keeps its "untitled".
 void KVIfc::SetTitle(const String& title) {
     if (title.Length() > 0)
         canvasTitle = title;
-    if (canvasDlg)
+    if (canvasDlg && canvasTitle.Length() > 0)
         canvasDlg->setTitle(canvasTitle);
 }
 

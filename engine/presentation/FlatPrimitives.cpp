@@ -64,12 +64,6 @@ public:
     const int32_t lineHeight;
 };
 
-String firstWord(const String& line) {
-    WordIter words(line.c_str(), ' ');
-    words.Next();
-    return words.Word();
-}
-
 // A hit dx pixels into line i of a text, width pixels wide: the character column and the
 // line number; for a menu, the line's first word.
 void answerLine(const Text& text, const PresentState& s, const String& line, int64_t i, int64_t dx,

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "engine/presentation/Canvas.h"
+#include "tools/korvi/ScriptLines.h"
 
 #include <cstdint>
 #include <fstream>
@@ -12,14 +13,9 @@
 
 namespace {
 
-const std::string scriptHeader = "Korvi script file";
-
-// The lines of a script; a first line beginning with the script header is not a request.
 void readLines(std::istream& in, std::vector<std::string>& requests) {
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false)
-        if (!(first && line.rfind(scriptHeader, 0) == 0))
-            requests.push_back(line);
+    const std::vector<std::string> lines = scriptLines(in);
+    requests.insert(requests.end(), lines.begin(), lines.end());
 }
 
 VX vxOf(std::pair<int, int> point) {

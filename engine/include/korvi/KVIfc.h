@@ -7,8 +7,8 @@
 #include <iosfwd>
 #include <memory>
 
-class CanvasWindow;
 class Engine;
+class KanvasDlg;
 
 // The interface of the Korvi engine. A client hands it statements of the picture language,
 // lets the engine run them, reads the result queue, and reads the response path whenever the
@@ -39,8 +39,12 @@ public:
     String ResponseQ();
     // The outcome of the last run or query.
     bool RunOK();
+    // Calls the client's response callback; nothing without one.
     void Respond();
+    // Calls the client's manager callback and answers what it answers; false without one.
     bool RunMgr();
+    // Runs the canvas window modally; returns when the user leaves it or Close is called.
+    void DoCanvas();
     // Ends the open canvas dialog; nothing without one.
     void Close();
     // Asks the open canvas dialog for a pick at the posted event number v.y after the
@@ -64,7 +68,8 @@ public:
 
 private:
     std::unique_ptr<Engine> engine;
-    CanvasWindow* canvasDlg = nullptr;
+    // The open canvas window while DoCanvas runs.
+    KanvasDlg* canvasDlg = nullptr;
     void (*responseHandler)() = nullptr;
     bool (*managerHandler)() = nullptr;
     // The title outlives the dialogs that show it.
