@@ -5,6 +5,7 @@
 #include "engine/interface/CanvasControl.h"
 #include "engine/interface/PostedPick.h"
 #include "engine/presentation/Canvas.h"
+#include "korvi/DataFiles.h"
 #include "korvi/KVIfc.h"
 #include "korvi/Tomeo.h"
 #include "platform/DialogUnits.h"
@@ -50,9 +51,9 @@ QPushButton* button(QWidget* dialog, const char* text, const char* name) {
     return made;
 }
 
-// The file can be opened for reading, and is a file.
+// The file can be opened for reading, and is a file; looked for as Tomeo's reader will.
 bool readable(const String& path) {
-    const QString file = QString::fromLocal8Bit(path.c_str());
+    const QString file = QString::fromLocal8Bit(FindDataFile(path).c_str());
     return QFileInfo(file).isFile() && QFile(file).open(QIODevice::ReadOnly);
 }
 
