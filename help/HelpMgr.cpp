@@ -71,10 +71,6 @@ bool WordMatch::take(char c, int p) {
 
 HelpMgr HelpMgr::mainHelp;
 
-HelpMgr::~HelpMgr() {
-    Close();
-}
-
 bool HelpMgr::SetFile(const String& name) {
     if (name == mainHelp.name)
         return true;
@@ -90,14 +86,6 @@ void HelpMgr::Help(const String& topic) {
 
 bool HelpMgr::Load() {
     return file || Init();
-}
-
-bool HelpMgr::Open(const String& mark) {
-    if (!Load())
-        return false;
-    // The topic and index dialogs take over from here.
-    *logg.stream << "Help asked for topic '" << mark << "'" << std::endl;
-    return true;
 }
 
 String HelpMgr::slice(int from, int to) const {
@@ -144,7 +132,7 @@ int HelpMgr::Search(int i, const char* pattern, bool caseSensitive) const {
 }
 
 bool HelpMgr::Init() {
-    file = new memFile(name);
+    file = std::make_unique<memFile>(name);
     if (file->fail())
         return refuse(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
     file->readFile();
@@ -201,8 +189,9 @@ void HelpMgr::findCrossReferences() {
 
 void HelpMgr::Close() {
     table.clear();
-    delete file;
-    file = nullptr;
+    file.reset();
     data = nullptr;
     topics = 0;
+    CloseDlg(false);
+    CloseDlg(true);
 }
