@@ -1,4 +1,5 @@
 // tomeo-pack: scrambles plain help texts into help files and shows what Tomeo reads in them.
+#include "View.h"
 #include "korvi/Tomeo.h"
 
 #include <charconv>
@@ -18,6 +19,8 @@ const char* const usage =
     "       tomeo-pack search HLPFILE I PATTERN [--case]\n"
     "                                            print where PATTERN begins a word of topic I;\n"
     "                                            without --case give PATTERN in lower case\n"
+    "       tomeo-pack view HLPFILE [MARK|Index] show the help windows on the topic MARK\n"
+    "                                            until the last one is closed\n"
     "       tomeo-pack --help                    show this text\n";
 
 enum Status { Success = 0, Refused = 1, UsageError = 2 };
@@ -139,6 +142,7 @@ const Command commands[] = {
     {"unpack", 1, 1, unpack},
     {"dump", 1, 1, dump},
     {"search", 3, 4, search},
+    {"view", 1, 2, [](const Args& args) { return Status(viewHelp(args)); }},
 };
 
 Status runCommand(const std::string& name, const Args& args) {
