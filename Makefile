@@ -1,12 +1,13 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD := build
 ASAN_BUILD := build-asan
+MODEL_BUILD := build-model
 FUZZ_BUILD := build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 
-.PHONY: run test build deps asan-test fuzz bench
+.PHONY: run test build deps asan-test model-test fuzz bench
 
 run: build
 	@scripts/run-demo.sh $(BUILD)
@@ -30,6 +31,14 @@ asan-test: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+# The picture model and its tests alone, configured with Qt out of CMake's sight: a Qt
+# dependency or an include from the layers above fails this build.
+model-test: deps
+	@test -f $(MODEL_BUILD)/build.ninja || cmake -S . -B $(MODEL_BUILD) -G Ninja --no-warn-unused-cli \
+		-DKORVI_MODEL_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build $(MODEL_BUILD) -j $(JOBS)
+	ctest --test-dir $(MODEL_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS, built with clang, libFuzzer and the sanitizers.
 fuzz:

@@ -1,7 +1,6 @@
 #include "bench/OffscreenGui.h"
-#include "engine/model/PictureSpace.h"
+#include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
-#include "korvi/KVIfc.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -30,34 +29,35 @@ class LifeEngine {
 public:
     LifeEngine() {
         needGuiApplication();
-        engineOf(korvi).setCanvas(std::make_unique<Canvas>(622, 505));
-        korvi.Clear();
+        engine.setCanvas(std::make_unique<Canvas>(622, 505));
+        engine.clear();
         for (const char* statement :
              {"root window 0j0 622j505, colour 200 200 255, link board info buttons;",
               "board window 10j10 610j490;",
               "info colour black, font 'DejaVu Sans' 16, pos 10j485;",
               "buttons colour black, font 'DejaVu Sans' 16, pos 300j485, "
               "menu 'Run10' 'Run30' 'Step' 'Clear';"})
-            korvi.RequestQ(statement);
+            engine.queueRequest(statement);
         readPath();
     }
 
     void queueGeneration(int generation) {
-        korvi.RequestQ(("board  array " + boardArgument(generation) + ";").c_str());
-        korvi.RequestQ(("info  text 'Generation " + std::to_string(generation) + "';").c_str());
-        korvi.RequestQ("info  state changed;");
-        korvi.RequestQ("buttons  state Step;");
+        engine.queueRequest(("board  array " + boardArgument(generation) + ";").c_str());
+        engine.queueRequest(
+            ("info  text 'Generation " + std::to_string(generation) + "';").c_str());
+        engine.queueRequest("info  state changed;");
+        engine.queueRequest("buttons  state Step;");
     }
 
     // Reads the response path to its end: runs the queue and presents a good run.
     void readPath() {
-        while (korvi.ResponseQ().Length() > 0) {
+        while (engine.nextResponse().Length() > 0) {
         }
-        if (!korvi.RunOK())
+        if (!engine.runOK())
             std::abort();
     }
 
-    KVIfc korvi;
+    Engine engine;
 };
 
 // What one generation of the game costs the engine: the four statements, the run, the
@@ -76,11 +76,10 @@ BENCHMARK(life_generation);
 // The board statement alone, run without presenting.
 void decode_array(benchmark::State& state) {
     LifeEngine life;
-    PictureSpace& space = engineOf(life.korvi);
     int generation = 0;
     for (auto _ : state) {
-        life.korvi.RequestQ(("board  array " + boardArgument(++generation) + ";").c_str());
-        if (!space.runRequests())
+        life.engine.queueRequest(("board  array " + boardArgument(++generation) + ";").c_str());
+        if (!life.engine.runRequests())
             std::abort();
     }
     state.SetItemsProcessed(state.iterations() * board * board);

@@ -1,10 +1,6 @@
 #include "bench/OffscreenGui.h"
-#include "engine/interaction/Correlation.h"
-#include "engine/language/SubDec.h"
-#include "engine/model/PictureSpace.h"
-#include "engine/model/SubContext.h"
+#include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
-#include "engine/presentation/Walk.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -60,8 +56,8 @@ void canvasCells(Canvas& canvas) {
 // The same cells through Canvas.
 void canvasFillRect(benchmark::State& state) {
     needGuiApplication();
-    canvasYUp = true;
     Canvas canvas(canvasWidth, canvasHeight);
+    canvas.setYUp(true);
     for (auto _ : state)
         canvasCells(canvas);
     state.SetItemsProcessed(state.iterations() * board * board);
@@ -72,10 +68,10 @@ BENCHMARK(canvasFillRect);
 // cells and two lines of text.
 void canvasGeneration(benchmark::State& state) {
     needGuiApplication();
-    canvasYUp = true;
     Canvas canvas(canvasWidth, canvasHeight);
+    canvas.setYUp(true);
     for (auto _ : state) {
-        canvas.reset(false);
+        canvas.reset();
         canvas.fillRect(rgb(200, 200, 255), VRect{});
         canvas.setClip(VRect{0, 0, canvasWidth, canvasHeight});
         canvasCells(canvas);
@@ -88,25 +84,22 @@ void canvasGeneration(benchmark::State& state) {
 }
 BENCHMARK(canvasGeneration);
 
-// A picture space with a root and a 622 × 505 off-screen canvas, built from statements.
-std::unique_ptr<PictureSpace> pictureOf(const std::vector<std::string>& statements) {
+// An engine with a 622 × 505 off-screen canvas whose picture the statements built.
+std::unique_ptr<Engine> pictureOf(const std::vector<std::string>& statements) {
     needGuiApplication();
-    canvasYUp = true;
-    auto space = std::make_unique<PictureSpace>();
-    space->root = space->newSubPic("root");
-    space->setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
-    SubContext target(space.get(), &space->results);
-    SubDec decoder(target);
+    auto engine = std::make_unique<Engine>();
+    engine->setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
+    engine->clear();
     for (const std::string& statement : statements)
-        decoder.read(statement.c_str());
-    if (!decoder.ok())
+        engine->queueRequest(statement.c_str());
+    if (!engine->runRequests())
         std::abort();
-    return space;
+    return engine;
 }
 
-void presentEachIteration(benchmark::State& state, PictureSpace& space) {
+void presentEachIteration(benchmark::State& state, Engine& engine) {
     for (auto _ : state)
-        presentationPhase(space, false);
+        engine.present(false);
 }
 
 // The board of the floor benchmark as an array statement, row 0 first.
@@ -122,7 +115,7 @@ std::string boardStatement() {
 }
 
 // A Life-like picture: the board's window holds exactly the floor's cells.
-std::unique_ptr<PictureSpace> lifePicture() {
+std::unique_ptr<Engine> lifePicture() {
     return pictureOf({
         "root window 0j0 622j505, colour 200 200 255, link board info buttons;",
         "board window 10j10 610j490;",
@@ -134,8 +127,8 @@ std::unique_ptr<PictureSpace> lifePicture() {
 }
 
 void present_life(benchmark::State& state) {
-    const auto space = lifePicture();
-    presentEachIteration(state, *space);
+    const auto engine = lifePicture();
+    presentEachIteration(state, *engine);
     state.SetItemsProcessed(state.iterations() * board * board);
 }
 BENCHMARK(present_life);
@@ -144,17 +137,18 @@ BENCHMARK(present_life);
 // of the path it makes (root, board, 3j5, end); not the end of the path, which runs the
 // request queue.
 void pick_life(benchmark::State& state) {
-    const auto space = lifePicture();
-    presentationPhase(*space, false);
+    const auto engine = lifePicture();
+    engine->present(false);
     const VX cell{10 + 3 * cellWidth + cellWidth / 2, 10 + 5 * cellHeight + cellHeight / 2};
+    String values[3];
     for (auto _ : state) {
-        correlationPhase(*space, cell);
-        for (const List::Node* at = space->pathPos; at; at = at->next) {
-            String value = ResponsePath::elementOf(at).value;
+        engine->pick(Pick(cell));
+        for (String& value : values) {
+            value = engine->nextResponse();
             benchmark::DoNotOptimize(value);
         }
     }
-    if (!(ResponsePath::elementOf(space->pathPos->next->next).value == "3j5"))
+    if (!(values[2] == "3j5"))
         std::abort();
 }
 BENCHMARK(pick_life);
@@ -178,8 +172,8 @@ void present_mixed(benchmark::State& state) {
         statements.push_back("root + link S" + std::to_string(i) + ";");
         statements.push_back(mixedSubpicture(i));
     }
-    const auto space = pictureOf(statements);
-    presentEachIteration(state, *space);
+    const auto engine = pictureOf(statements);
+    presentEachIteration(state, *engine);
     state.SetItemsProcessed(state.iterations() * 20 * 15);
 }
 BENCHMARK(present_mixed);

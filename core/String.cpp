@@ -194,3 +194,9 @@ String WordIter::Word() const {
         return String();
     return String(start, static_cast<int>(cur - start));
 }
+
+String firstWord(const String& line) {
+    WordIter words(line.c_str(), ' ');
+    words.Next();
+    return words.Word();
+}

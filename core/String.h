@@ -74,3 +74,6 @@ private:
     const char* cur;
     char sep;
 };
+
+// The text up to the first blank: what a menu line answers with.
+String firstWord(const String& line);

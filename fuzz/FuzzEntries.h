@@ -20,3 +20,14 @@ void runPixMap(FuzzInput input);
 // The input as a help file: loaded, every topic's mark, head, text and cross-references
 // read, every topic searched, and a mark looked up. Messages go to a silent recorder.
 void runHelpFile(FuzzInput input);
+
+// The input as a game file, read into a game set; the set is written and read again, which
+// must give the same games, each game's cells and the games in the reverse order.
+void runGameFile(FuzzInput input);
+
+// The input as a run-length Life pattern, imported onto the 40 × 40 board, which then plays
+// a few generations. Every imported cell must lie on the board.
+void runRlePattern(FuzzInput input);
+
+// The same for a plain-text Life pattern.
+void runCellsPattern(FuzzInput input);

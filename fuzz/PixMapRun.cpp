@@ -1,5 +1,6 @@
 #include "engine/model/PixMap.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/PixMapDrawing.h"
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/ScratchFile.h"
 
@@ -24,6 +25,6 @@ void runPixMap(FuzzInput input) {
     for (const NPixMap& map : pixmaps) {
         map.size();
         for (const VX& point : drawPoints)
-            map.draw(canvas, point);
+            drawPixMap(canvas, map, point);
     }
 }

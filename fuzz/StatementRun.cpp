@@ -1,8 +1,6 @@
-#include "engine/interaction/Correlation.h"
-#include "engine/model/PictureSpace.h"
+#include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 #include "fuzz/FuzzEntries.h"
-#include "korvi/KVIfc.h"
 
 #include <memory>
 #include <sstream>
@@ -29,13 +27,13 @@ std::vector<String> requestsOf(FuzzInput input) {
 }
 
 // The end of the response path runs the queued requests.
-void readPathToItsEnd(KVIfc& engine) {
-    while (engine.ResponseQ().Length() > 0) {
+void readPathToItsEnd(Engine& engine) {
+    while (engine.nextResponse().Length() > 0) {
     }
 }
 
-void readResults(KVIfc& engine) {
-    while (engine.ResultQ().Length() > 0) {
+void readResults(Engine& engine) {
+    while (engine.nextResult().Length() > 0) {
     }
 }
 
@@ -43,18 +41,17 @@ void readResults(KVIfc& engine) {
 
 void runStatements(FuzzInput input) {
     const std::vector<String> requests = requestsOf(input);
-    KVIfc engine;
-    PictureSpace& space = engineOf(engine);
-    space.setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
-    engine.Clear();
+    Engine engine;
+    engine.setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
+    engine.clear();
     for (const String& request : requests)
-        engine.RequestQ(request);
+        engine.queueRequest(request);
     readPathToItsEnd(engine);
     readResults(engine);
-    engine.Query(requests.empty() ? String() : requests.front());
+    engine.query(requests.empty() ? String() : requests.front());
     readResults(engine);
     std::ostringstream saved;
-    engine.Save(saved);
-    correlationPhase(space, VX{canvasWidth / 2, canvasHeight / 2});
+    engine.save(saved);
+    engine.pick(Pick(VX{canvasWidth / 2, canvasHeight / 2}));
     readPathToItsEnd(engine);
 }

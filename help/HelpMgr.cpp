@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -32,39 +33,78 @@ const char* skipTo(const char* p, char c) {
     return *p ? p : nullptr;
 }
 
-// Reads a text character by character and tells when the pattern has been read from the
-// start of a word on. Only the first character of a word can start a match.
-class WordMatch {
-public:
-    explicit WordMatch(const char* pattern) : pattern(pattern), next(pattern) {}
-    // Takes the character at position p; true when it completes the pattern.
-    bool take(char c, int p);
+bool endsTopic(char c) {
+    return c == '\0' || c == '#';
+}
 
-    int start = 0;
+// Calls visit with the position of every word start of a topic's text until it answers true.
+template <typename Visit>
+void forEachWordStart(const char* text, Visit visit) {
+    bool afterDelimiter = true;
+    for (int p = 0; !endsTopic(text[p]); ++p) {
+        const bool delimiter = isDelimiter(text[p]);
+        if (afterDelimiter && !delimiter && visit(p))
+            return;
+        afterDelimiter = delimiter;
+    }
+}
+
+bool beginsWith(const char* text, const char* pattern, bool caseSensitive) {
+    for (; *pattern; ++text, ++pattern)
+        if (endsTopic(*text) || (caseSensitive ? *text : lowered(*text)) != *pattern)
+            return false;
+    return true;
+}
+
+// The heads of all topics as one tree of characters, so that a single walk from a word start
+// finds every head that begins there.
+class HeadTree {
+public:
+    void add(const String& head, int topic);
+    // Calls found with every topic whose head begins at text, shortest head first.
+    template <typename Found>
+    void match(const char* text, Found found) const;
 
 private:
-    enum { WordStart, Matching, Skipping } state = WordStart;
-    const char* pattern;
-    const char* next;
+    struct Node {
+        std::map<char, int> next;
+        std::vector<int> topics;
+    };
+
+    int child(int node, char c);
+
+    std::vector<Node> nodes{1};
 };
 
-bool WordMatch::take(char c, int p) {
-    if (state == Skipping) {
-        state = isDelimiter(c) ? WordStart : Skipping;
-        return false;
+int HeadTree::child(int node, char c) {
+    const auto found = nodes[node].next.find(c);
+    if (found != nodes[node].next.end())
+        return found->second;
+    const int added = int(nodes.size());
+    nodes[node].next.emplace(c, added);
+    nodes.emplace_back();
+    return added;
+}
+
+void HeadTree::add(const String& head, int topic) {
+    int node = 0;
+    for (const char* c = head.c_str(); *c; ++c)
+        node = child(node, *c);
+    if (node != 0)
+        nodes[node].topics.push_back(topic);
+}
+
+template <typename Found>
+void HeadTree::match(const char* text, Found found) const {
+    int node = 0;
+    for (const char* c = text; !endsTopic(*c); ++c) {
+        const auto next = nodes[node].next.find(*c);
+        if (next == nodes[node].next.end())
+            return;
+        node = next->second;
+        for (int topic : nodes[node].topics)
+            found(topic);
     }
-    if (state == WordStart) {
-        if (isDelimiter(c))
-            return false;
-        start = p;
-        next = pattern;
-    }
-    if (c != *next) {
-        state = isDelimiter(c) ? WordStart : Skipping;
-        return false;
-    }
-    state = Matching;
-    return *++next == '\0';
 }
 
 } // namespace
@@ -121,14 +161,23 @@ HelpMgr::RefIter HelpMgr::GetTopics(int i) const {
 }
 
 int HelpMgr::Search(int i, const char* pattern, bool caseSensitive) const {
+    return std::max(Find(i, pattern, caseSensitive), 0);
+}
+
+// Every word start is tried, also one inside a candidate that failed after a delimiter, so
+// that a head of several words is found after a word that begins it too ("help help window").
+int HelpMgr::Find(int i, const char* pattern, bool caseSensitive) const {
     if (!isTopic(i) || !*pattern)
-        return 0;
-    WordMatch match(pattern);
+        return -1;
     const char* text = data + table[i].text;
-    for (int p = 0; text[p] && text[p] != '#'; ++p)
-        if (match.take(caseSensitive ? text[p] : lowered(text[p]), p))
-            return match.start;
-    return 0;
+    int found = -1;
+    forEachWordStart(text, [&](int p) {
+        if (!beginsWith(text + p, pattern, caseSensitive))
+            return false;
+        found = p;
+        return true;
+    });
+    return found;
 }
 
 bool HelpMgr::Init() {
@@ -175,16 +224,28 @@ bool HelpMgr::parse() {
     return k == topics;
 }
 
-// Every topic's text is searched for every head, so the work grows with the topics times
-// the text; maxTopics bounds it.
+// One walk over each topic's text finds, for every head, its first place there: the place
+// Search would give.
 void HelpMgr::findCrossReferences() {
-    std::vector<String> heads;
+    HeadTree heads;
     for (int j = 0; j < topics; ++j)
-        heads.push_back(GetHead(j));
-    for (int i = 0; i < topics; ++i)
+        heads.add(GetHead(j), j);
+    std::vector<int> firstPlace(topics);
+    for (int i = 0; i < topics; ++i) {
+        std::fill(firstPlace.begin(), firstPlace.end(), -1);
+        const char* text = data + table[i].text;
+        forEachWordStart(text, [&](int p) {
+            heads.match(text + p, [&](int j) {
+                if (firstPlace[j] < 0)
+                    firstPlace[j] = p;
+            });
+            return false;
+        });
+        // A head found first at the text's start makes no reference, as Search answers 0.
         for (int j = 0; j < topics; ++j)
-            if (const int position = Search(i, heads[j].c_str(), true))
-                table[i].refs.Prepend(new xrefData(j, position));
+            if (firstPlace[j] > 0)
+                table[i].refs.Prepend(new xrefData(j, firstPlace[j]));
+    }
 }
 
 void HelpMgr::Close() {

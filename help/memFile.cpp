@@ -2,27 +2,31 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
-constexpr int lineArea = 180;
-char sharedLine[lineArea];
-
-// A size the stream reports beyond this is no real file size (a directory can report
-// LLONG_MAX); such a file counts as one whose size cannot be told.
+// A size the stream reports beyond this is no real file size; such a file counts as one
+// whose size cannot be told.
 constexpr std::streamoff largestLength = INT_MAX - 1;
+
+bool isRegularFile(const String& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path.c_str(), error);
+}
 
 } // namespace
 
-memFile::memFile(const String& path)
-    : std::ifstream(path.c_str(), std::ios::in | std::ios::binary) {
+memFile::memFile(const String& path) {
+    if (isRegularFile(path))
+        open(path.c_str(), std::ios::in | std::ios::binary);
+    else
+        setstate(std::ios::failbit);
     *logg.stream << (good() ? "Input file opened '" : "Input file could not open '") << path
                  << "'\n";
 }
 
-memFile::~memFile() {
-    delete[] buffer;
-}
+memFile::~memFile() = default;
 
 bool memFile::allo() {
     if (!fail())
@@ -31,17 +35,16 @@ bool memFile::allo() {
     length = size >= 0 && size <= largestLength ? int(size) : -1;
     if (!good() || length < 0)
         return false;
-    delete[] buffer;
-    buffer = new char[length + 1];
+    buffer = std::make_unique<char[]>(size_t(length) + 1);
     seekg(0, std::ios::beg);
-    cur = buffer;
+    cur = buffer.get();
     return true;
 }
 
 void memFile::readFile() {
     if (!allo())
         return;
-    read(buffer, length);
+    read(buffer.get(), length);
     length = int(gcount());
     buffer[length] = '\0';
     *logg.stream << " ..." << length << " bytes\n";
@@ -60,25 +63,25 @@ char* memFile::getLine() {
     if (*end != '\n')
         return nullptr;
     *end = '\0';
-    char* line = cur;
+    char* start = cur;
     cur = end + 1;
-    return line;
+    return start;
 }
 
 char* memFile::readLine() {
-    getline(sharedLine, lineArea);
+    getline(line.data(), lineArea);
     if (!good())
         return nullptr;
     const int taken = int(gcount());
     length = taken;
     if (taken < lineArea) {
-        sharedLine[taken - 1] = ' ';
-        sharedLine[taken] = '\0';
+        line[taken - 1] = ' ';
+        line[taken] = '\0';
     }
-    return sharedLine;
+    return line.data();
 }
 
 void memFile::Cipher() {
-    for (char* p = buffer; p && *p; ++p)
+    for (char* p = buffer.get(); p && *p; ++p)
         *p = char(-static_cast<unsigned char>(*p));
 }

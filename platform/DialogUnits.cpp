@@ -11,11 +11,19 @@ int scaled(int units, int pixelsPerBase, int unitsPerBase) {
     return (units * pixelsPerBase + unitsPerBase / 2) / unitsPerBase;
 }
 
+// A template's width unit is a quarter of the average width of the letters, measured over the
+// alphabet as the templates' home platform measures it; a font's own average width is often
+// narrower than its text, and buttons would cut their captions.
+int averageLetterWidth(const QFontMetrics& metrics) {
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    return (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    charWidth = metrics.averageCharWidth();
+    charWidth = averageLetterWidth(metrics);
     charHeight = metrics.height();
 }
 

@@ -7,7 +7,7 @@
 class QWidget;
 
 // Dialog templates give positions and sizes in dialog units: a quarter of the dialog font's
-// average character width across, an eighth of its height down. Every dialog of the project
+// average letter width across, an eighth of its height down. Every dialog of the project
 // lays out its template through this one conversion, so its controls scale with the font.
 class DialogUnits {
 public:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The job of `make fuzz`: runs every fuzz target of the fuzz build for FUZZ_SECONDS seconds
-# (60 unless set), one after the other, each in a scratch folder of its own where the logs
-# of the libraries land. What the fuzzers keep goes to fuzz-out/ (ignored by git):
+# The job of `make fuzz`: runs every fuzz target of the fuzz build (or those FUZZ_TARGETS
+# names) for FUZZ_SECONDS seconds (60 unless set), one after the other, each in a scratch
+# folder of its own where the logs of the libraries land. What the fuzzers keep goes to
+# fuzz-out/ (ignored by git):
 #   fuzz-out/corpus/TARGET    inputs that reached new code, read again by the next run
 #   fuzz-out/crashes/TARGET   inputs that crashed, broke a sanitizer check, ran out of time
 #                             or memory; replay one with: build-fuzz/fuzz/fuzz_TARGET FILE
@@ -23,6 +24,9 @@ statements=(8192 "$root/fuzz/seeds/statements" "$root/data/scripts"
     "-dict=$root/fuzz/statements.dict")
 pixmap=(65536 "$root"/tests/data/bmpsuite/{g,q,b,x} "$root/tests/data/bmp-malformed")
 help=(16384 "$build/fuzz/seeds/help")
+gamefile=(16384 "$root/fuzz/seeds/gamefile")
+rle=(16384 "$root/fuzz/seeds/rle")
+cells=(16384 "$root/fuzz/seeds/cells")
 
 # The corpus keeps only the inputs that still add coverage, so it stays small run after run.
 keep_smallest_corpus() {
@@ -61,10 +65,11 @@ run_target() {
     fi
 }
 
-run_target statements "${statements[@]}"
-run_target pixmap "${pixmap[@]}"
-run_target help "${help[@]}"
-# The game files' target joins here when the Life game's files do.
+# Every target, unless FUZZ_TARGETS names some (FUZZ_TARGETS="rle cells").
+for target in ${FUZZ_TARGETS:-statements pixmap help gamefile rle cells}; do
+    declare -n arguments=$target
+    run_target "$target" "${arguments[@]}"
+done
 
 if ((${#failed[@]} > 0)); then
     echo "fuzzing found faults in: ${failed[*]}"

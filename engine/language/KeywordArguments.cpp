@@ -2,8 +2,10 @@
 
 #include "engine/language/ColDec.h"
 #include "engine/language/VxDec.h"
-#include "engine/model/Keywords.h"
+#include "engine/model/ItemKinds.h"
 #include "engine/model/SubContext.h"
+
+#include <array>
 
 namespace {
 
@@ -71,43 +73,45 @@ KeywordArguments::Verdict KeywordArguments::argument(SubDec& d, int tokenClass,
 }
 
 const KeywordArguments::Rule& KeywordArguments::ruleFor(int keyNumber) {
-    static const Rule rules[keywordCount] = {
-        {wordsFollow, endsItem},      // 0
-        {wordsFollow, newName},       // name
-        {wordsFollow, stateWords},    // vis
-        {wordsFollow, stateWords},    // det
-        {wordsFollow, dragMode},      // drag
-        {oneVertex, endsItem},        // pos
-        {orientation, endsItem},      // orient
-        {oneVertex, endsItem},        // scale
-        {vertexPair, endsItem},       // skew
-        {vertexPair, endsItem},       // persp
-        {wordsFollow, endsItem},      // 10
-        {wordsFollow, fontFace},      // font
-        {colourValue, blendWord},     // colour
-        {wordsFollow, lineStyle},     // style
-        {wordsFollow, fillPattern},   // render
-        {window, endsItem},           // window
-        {wordsFollow, stateWord},     // state
-        {wordsFollow, endsItem},      // 17
-        {wordsFollow, linkNames},     // link
-        {wordsFollow, endsItem},      // 19
-        {wordsFollow, posterNumber},  // poster
-        {locator, endsItem},          // locate
-        {vertexList, endsItem},       // circle
-        {vertexList, endsItem},       // box
-        {placedTexts, textLines},     // text
-        {placedTexts, textLines},     // menu
-        {placedTexts, imageName},     // image
-        {vertexList, endsItem},       // figure
-        {wordsFollow, keyCharacters}, // key
-        {marks, endsItem},            // array
-        {solid, solidCounts},         // prism
-        {solid, solidCounts},         // pyram
-        {solid, solidCounts},         // basket
-        {wordsFollow, endsItem},      // 33
-        {wordsFollow, endsItem},      // 34
-    };
+    // Entry n reads the arguments of key number n.
+    static constexpr std::array<Rule, keywordCount> rules{{
+        {0, wordsFollow, endsItem},
+        {keyName, wordsFollow, newName},
+        {keyVis, wordsFollow, stateWords},
+        {keyDet, wordsFollow, stateWords},
+        {keyDrag, wordsFollow, dragMode},
+        {keyPos, oneVertex, endsItem},
+        {keyOrient, orientation, endsItem},
+        {keyScale, oneVertex, endsItem},
+        {keySkew, vertexPair, endsItem},
+        {keyPersp, vertexPair, endsItem},
+        {10, wordsFollow, endsItem},
+        {keyFont, wordsFollow, fontFace},
+        {keyColour, colourValue, blendWord},
+        {keyStyle, wordsFollow, lineStyle},
+        {keyRender, wordsFollow, fillPattern},
+        {keyWindow, window, endsItem},
+        {keyState, wordsFollow, stateWord},
+        {17, wordsFollow, endsItem},
+        {keyLink, wordsFollow, linkNames},
+        {19, wordsFollow, endsItem},
+        {keyPoster, wordsFollow, posterNumber},
+        {keyLocate, locator, endsItem},
+        {keyCircle, vertexList, endsItem},
+        {keyBox, vertexList, endsItem},
+        {keyText, placedTexts, textLines},
+        {keyMenu, placedTexts, textLines},
+        {keyImage, placedTexts, imageName},
+        {keyFigure, vertexList, endsItem},
+        {keyKey, wordsFollow, keyCharacters},
+        {keyArray, marks, endsItem},
+        {keyPrism, solid, solidCounts},
+        {keyPyram, solid, solidCounts},
+        {keyBasket, solid, solidCounts},
+        {33, wordsFollow, endsItem},
+        {34, wordsFollow, endsItem},
+    }};
+    static_assert(coversEveryKeyInOrder(rules), "one rule per key number");
     return rules[keyNumber];
 }
 
@@ -267,7 +271,7 @@ KeywordArguments::Verdict KeywordArguments::dragMode(SubDec& d, int tokenClass,
     if (d.stmtState == SubDec::arguments) {
         if (!isWordOrKeyword(tokenClass) || text == "nil")
             return toItemEnd(d);
-        if (SDrag::fromWord(text, "").mode < 0)
+        if (SDrag::fromWord(text, "").mode == DragMode::unknown)
             return Verdict::refuse;
         d.text = text;
         d.setState(SubDec::moreArguments);

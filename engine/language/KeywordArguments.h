@@ -17,6 +17,7 @@ struct KeywordArguments {
     using Start = Verdict (*)(SubDec&);
     using Argument = Verdict (*)(SubDec&, int tokenClass, const String& text);
     struct Rule {
+        int key;
         Start start;
         Argument argument;
     };

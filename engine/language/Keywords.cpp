@@ -1,21 +1,28 @@
 #include "engine/language/Keywords.h"
 
+#include <iterator>
+
 namespace {
-const char* const commands[] = {"subpic", "clear", "remove", "unlink", "copy", "print", "erase"};
-}
+
+// By Command, in its order.
+const char* const commandWords[] = {"subpic", "clear", "remove", "unlink",
+                                    "copy",   "print", "erase"};
+static_assert(std::size(commandWords) == static_cast<std::size_t>(Command::erase) + 1);
+
+} // namespace
 
 int keywordIndex(const String& word) {
     if (word.Length() == 0) // the empty entries never match
         return noKeyword;
     for (int i = 0; i < noKeyword; ++i)
-        if (word == keywordTable[i])
+        if (word == itemKind(i).keyword)
             return i;
     return noKeyword;
 }
 
-int commandCode(const String& word) {
-    for (int code = subpicCommand; code <= eraseCommand; ++code)
-        if (word == commands[code])
-            return code;
-    return -1;
+std::optional<Command> commandOf(const String& word) {
+    for (std::size_t i = 0; i < std::size(commandWords); ++i)
+        if (word == commandWords[i])
+            return static_cast<Command>(i);
+    return std::nullopt;
 }

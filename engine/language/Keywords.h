@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/String.h"
-#include "engine/model/Keywords.h"
+#include "engine/model/ItemKinds.h"
+#include "engine/model/SubContext.h"
+
+#include <optional>
 
 // The index of a word that is no keyword.
 constexpr int noKeyword = 33;
@@ -9,14 +12,5 @@ constexpr int noKeyword = 33;
 // The number of the first keyword equal to word among entries 0 to 32, or noKeyword.
 int keywordIndex(const String& word);
 
-// The command words, in the order of their codes; -1 for any other word.
-enum CommandCode {
-    subpicCommand,
-    clearCommand,
-    removeCommand,
-    unlinkCommand,
-    copyCommand,
-    printCommand,
-    eraseCommand
-};
-int commandCode(const String& word);
+// The structure command a word names; none for any other word.
+std::optional<Command> commandOf(const String& word);

@@ -2,12 +2,12 @@
 
 #include "engine/language/KeywordArguments.h"
 #include "engine/language/Keywords.h"
-#include "engine/model/ResQ.h"
 #include "engine/model/SubContext.h"
 
 namespace {
 
 // Token classes of the command words, by command code.
+// By Command, in its order.
 constexpr int commandClasses[] = {
     SubDec::nameClass, SubDec::clearClass, SubDec::removeClass, SubDec::unlinkClass,
     SubDec::copyClass, SubDec::printClass, SubDec::eraseClass,
@@ -50,8 +50,8 @@ int SubDec::classify(int tokenKind, const String& text) {
     kwIndex = keywordIndex(text);
     if (kwIndex != noKeyword)
         return keywordClass;
-    const int code = commandCode(text);
-    return code < 0 ? nameClass : commandClasses[code];
+    const std::optional<Command> command = commandOf(text);
+    return command ? commandClasses[static_cast<int>(*command)] : nameClass;
 }
 
 bool SubDec::Statement(int tokenClass, const String& text) {
@@ -86,7 +86,7 @@ SubDec::Verdict SubDec::step(int tokenClass, const String& text) {
 
 SubDec::Verdict SubDec::atStatementStart(int tokenClass, const String& text) {
     if (tokenClass == nameClass) {
-        target.command(subpicCommand, text, 0);
+        target.command(Command::subpic, text, 0);
         plus = false;
         stmtState = itemStart;
         return Verdict::accept;
@@ -105,7 +105,7 @@ SubDec::Verdict SubDec::atItemStart(int tokenClass, const String& text) {
     case keywordClass:
         return startKeyword();
     case clearClass:
-        target.command(clearCommand, "", 0);
+        target.command(Command::clear, "", 0);
         stmtState = afterItem;
         return Verdict::accept;
     case copyClass:
@@ -115,11 +115,11 @@ SubDec::Verdict SubDec::atItemStart(int tokenClass, const String& text) {
         stmtState = afterUnlink;
         return Verdict::accept;
     case printClass:
-        target.command(printCommand, "", 0);
+        target.command(Command::print, "", 0);
         stmtState = afterItem;
         return Verdict::accept;
     case eraseClass:
-        target.command(eraseCommand, "", 0);
+        target.command(Command::erase, "", 0);
         stmtState = skipStatement;
         return Verdict::accept;
     case signClass:
@@ -146,7 +146,7 @@ SubDec::Verdict SubDec::startKeyword() {
 
 SubDec::Verdict SubDec::afterAnItem(int tokenClass, const String& text) {
     if (tokenClass == nameClass && text == "nil") {
-        target.command(removeCommand, "", type);
+        target.command(Command::remove, "", type);
         return Verdict::accept;
     }
     if (!isSign(tokenClass, text, ",") && !isSign(tokenClass, text, ";"))
@@ -187,27 +187,27 @@ SubDec::Verdict SubDec::afterCopyWord(int tokenClass, const String& text) {
 SubDec::Verdict SubDec::afterCopiedName(int tokenClass, const String& text) {
     stmtState = afterItem;
     if (tokenClass == keywordClass) {
-        target.command(copyCommand, copyName, kwIndex);
+        target.command(Command::copy, copyName, kwIndex);
         argsGiven = true; // the keyword names what is copied; it asks for nothing
         return Verdict::accept;
     }
     const Verdict verdict = afterAnItem(tokenClass, text);
     if (verdict == Verdict::accept)
-        target.command(copyCommand, copyName, 0);
+        target.command(Command::copy, copyName, 0);
     return verdict;
 }
 
 SubDec::Verdict SubDec::afterUnlinkWord(int tokenClass, const String& text) {
     if (tokenClass != nameClass)
         return Verdict::refuse;
-    target.command(unlinkCommand, text, 0);
+    target.command(Command::unlink, text, 0);
     stmtState = afterItem;
     return Verdict::accept;
 }
 
 void SubDec::beginPrimitive() {
     if (!plus)
-        target.command(removeCommand, "", type);
+        target.command(Command::remove, "", type);
     argsGiven = true;
     plus = true;
 }
@@ -221,15 +221,15 @@ void SubDec::takeBack(bool consume) {
 }
 
 void SubDec::reportRefusal(const String& text) {
-    target.results->Add("Unrecognised token: ");
-    target.results->Add("   '" + text + "'");
+    target.report("Unrecognised token: ");
+    target.report("   '" + text + "'");
     if (stmtState == afterItem && type < noKeyword)
-        target.results->Add(String(" when decoding ") + keywordTable[type]);
+        target.report(" when decoding " + keywordOf(type));
 }
 
 void SubDec::reportCut(const String& request) {
     accepted = false;
     const int at = static_cast<int>(cutAt() - request.c_str());
-    target.results->Add("Statement text too long: reading stopped at character " + String(at) +
-                        " of " + String(request.Length()));
+    target.report("Statement text too long: reading stopped at character " + String(at) + " of " +
+                  String(request.Length()));
 }

@@ -1,7 +1,5 @@
 #include "engine/model/Colour.h"
 
-#include "engine/model/PrintForm.h"
-
 #include <cstdio>
 #include <cstring>
 
@@ -90,10 +88,10 @@ int colourComponent(ColourValue colour, int selector) {
     }
 }
 
-String colourText(ColourValue colour) {
+String colourText(ColourValue colour, TextForm form) {
     char text[64];
     std::snprintf(text, sizeof text, "%i %i %i ", red(colour), green(colour), blue(colour));
-    if (!printForm)
+    if (form != TextForm::print)
         return text;
     return String(text) + "(" + nameOfColour(colour) + ")";
 }

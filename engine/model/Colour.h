@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/String.h"
+#include "engine/model/TextForm.h"
 
 #include <cstdint>
 
@@ -31,10 +32,10 @@ ColourValue markColour(char letter);
 // (colourNone has blue 256); anything else 0.
 int colourComponent(ColourValue colour, int selector);
 // "%i %i %i ", and in print form the name in parentheses.
-String colourText(ColourValue colour);
+String colourText(ColourValue colour, TextForm form);
 ColourValue averageColour(ColourValue a, ColourValue b);
 ColourValue scaleColour(ColourValue colour, unsigned percent);
 
 inline String textOf(const COLmark& mark) {
-    return colourText(mark.colour);
+    return colourText(mark.colour, TextForm::statement);
 }

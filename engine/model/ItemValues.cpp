@@ -1,7 +1,5 @@
 #include "engine/model/ItemValues.h"
 
-#include "engine/model/PrintForm.h"
-
 namespace {
 
 const char* const dragModeWords[] = {"none", "pos", "scale", "xscale", "yscale", "orient"};
@@ -33,12 +31,13 @@ SDrag SDrag::fromWord(const String& modeWord, const String& name) {
     int mode = dragModeCount - 1;
     while (mode >= 0 && !(modeWord == dragModeWords[mode]))
         --mode;
-    return SDrag{name, mode};
+    return SDrag{name, static_cast<DragMode>(mode)};
 }
 
 String textOf(const SDrag& drag) {
-    const bool known = drag.mode >= 0 && drag.mode < dragModeCount;
-    return String(known ? dragModeWords[drag.mode] : "") + " " + drag.name;
+    const int mode = static_cast<int>(drag.mode);
+    const bool known = mode >= 0 && mode < dragModeCount;
+    return String(known ? dragModeWords[mode] : "") + " " + drag.name;
 }
 
 String textOf(const Pivot& pivot) {
@@ -49,8 +48,8 @@ String textOf(const SFont& font) {
     return "\"" + font.face + "\" " + String(font.size);
 }
 
-String textOf(const Blend& blend) {
-    return colourText(blend.colour) + " " + (blend.blend ? "blend" : "");
+String textOf(const Blend& blend, TextForm form) {
+    return colourText(blend.colour, form) + " " + (blend.blend ? "blend" : "");
 }
 
 GStyle GStyle::fromWord(const String& word, StyleUse use) {
@@ -75,10 +74,11 @@ String textOf(const GStyle& style) {
     return String();
 }
 
-String textOf(const Patt& pattern) {
+String textOf(const Patt& pattern, TextForm form) {
     if (pattern.colour == colourNone)
         return textOf(pattern.style);
-    return textOf(pattern.style) + (printForm ? ", " : " ") + colourText(pattern.colour);
+    const char* separator = form == TextForm::print ? ", " : " ";
+    return textOf(pattern.style) + separator + colourText(pattern.colour, form);
 }
 
 String textOf(const SPost& poster) {

@@ -4,6 +4,7 @@
 #include "core/String.h"
 #include "core/Vertex.h"
 #include "engine/model/Colour.h"
+#include "engine/model/TextForm.h"
 
 #include <cstdint>
 
@@ -16,10 +17,23 @@ String textOf(const ValueSet<T>& set) {
     return set.AsText();
 }
 
+// The text of a value that reads the same in both forms.
+template <typename T>
+requires requires(const T& v) {
+    textOf(v);
+}
+String textOf(const T& value, TextForm) {
+    return textOf(value);
+}
+
+// What a drag does to its subpicture: the index of its mode word; unknown for a word that is
+// none of them.
+enum class DragMode { unknown = -1, none, pos, scale, xscale, yscale, orient };
+
 // Drag mode of a subpicture and the name its drag responses report.
 struct SDrag {
     String name;
-    int mode = 0; // index into the mode words; -1 for a word that is none of them
+    DragMode mode = DragMode::none;
 
     // The mode of a mode word ("none", "pos", "scale", "xscale", "yscale", "orient").
     static SDrag fromWord(const String& modeWord, const String& name);
@@ -44,7 +58,7 @@ struct Blend {
     ColourValue colour = colourNone;
     bool blend = false;
 };
-String textOf(const Blend& blend);
+String textOf(const Blend& blend, TextForm form);
 
 // Which parameter a style word is asked for: a line style or a fill pattern.
 enum class StyleUse { line = 1, fill = 2 };
@@ -67,7 +81,7 @@ struct Patt {
     GStyle style{2, 'S'};
     ColourValue colour = colourNone;
 };
-String textOf(const Patt& pattern);
+String textOf(const Patt& pattern, TextForm form);
 
 // A poster: a hit reports name; only a posted pick carrying number (at least 1) hits it.
 struct SPost {

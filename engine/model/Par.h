@@ -2,8 +2,8 @@
 
 #include "core/List.h"
 #include "core/Vertex.h"
+#include "engine/model/ItemKinds.h"
 #include "engine/model/ItemValues.h"
-#include "engine/model/Keywords.h"
 #include "engine/model/SubItem.h"
 
 // A parameter: one value of type T under key number N. A subpicture holds at most one of
@@ -19,17 +19,12 @@ public:
     Par(const Par&) = default;
     ~Par() override { traceDestroyed(); }
 
-    String keyword() const override { return keywordOf(N); }
     int keyNumber() const override { return N; }
-    String valueText() const override { return textOf(value); }
-    SubItem* clone() const override { return new Par(*this); }
-    // Sets the walk state for what follows in the subpicture; true skips the rest of it.
-    // The presentation defines it for each parameter kind.
-    bool present(PresentState& state) override;
-    SubItem& assign(const SubItem& other) override {
+    String valueText(TextForm form) const override { return textOf(value, form); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Par>(*this); }
+    void assign(const SubItem& other) override {
         if (const auto* same = dynamic_cast<const Par*>(&other))
             value = same->value;
-        return *this;
     }
 
     T value{};
@@ -37,7 +32,7 @@ public:
 
 // persp holds (eye offset, 0, viewing distance) and writes the distance first.
 template <>
-String Par<VXXF, keyPersp>::valueText() const;
+String Par<VXXF, keyPersp>::valueText(TextForm form) const;
 
 using NamePar = Par<String, keyName>;
 using VisPar = Par<ValueSet<String>, keyVis>;
@@ -54,39 +49,3 @@ using StylePar = Par<GStyle, keyStyle>;
 using RenderPar = Par<Patt, keyRender>;
 using WindowPar = Par<VPair, keyWindow>;
 using StatePar = Par<String, keyState>;
-
-template <>
-bool NamePar::present(PresentState& state);
-template <>
-bool VisPar::present(PresentState& state);
-template <>
-bool DetPar::present(PresentState& state);
-template <>
-bool DragPar::present(PresentState& state);
-template <>
-bool PosPar::present(PresentState& state);
-template <>
-bool OrientPar::present(PresentState& state);
-template <>
-bool ScalePar::present(PresentState& state);
-template <>
-bool SkewPar::present(PresentState& state);
-template <>
-bool PerspPar::present(PresentState& state);
-template <>
-bool FontPar::present(PresentState& state);
-template <>
-bool ColourPar::present(PresentState& state);
-template <>
-bool StylePar::present(PresentState& state);
-template <>
-bool RenderPar::present(PresentState& state);
-template <>
-bool WindowPar::present(PresentState& state);
-template <>
-bool StatePar::present(PresentState& state);
-
-// A new parameter of number n with its default value, owned by the caller; nullItem (not
-// owned) when n has no parameter class.
-SubItem* newParam(int n);
-bool isParameterNumber(int n);

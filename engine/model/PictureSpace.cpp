@@ -1,7 +1,7 @@
 #include "engine/model/PictureSpace.h"
 
 #include "engine/EngineLog.h"
-#include "engine/model/Solids.h"
+#include "engine/model/ItemKinds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,53 +37,6 @@ bool walkAcyclic(SubPic* pic, List& path, LoopFree& loopFree) {
     path.TakeFirst();
     loopFree.insert(pic);
     return true;
-}
-
-double textWeight(const SubItem& item) {
-    double characters = 0;
-    for (const String& line : static_cast<const Text&>(item).value)
-        characters += 1 + std::strlen(line.c_str());
-    return characters;
-}
-
-double solidWeight(const SubItem& item) {
-    const V3D& solid = static_cast<const Prim3D&>(item).value;
-    return std::max(1.0, double(solid.a) * (double(solid.b) + 2));
-}
-
-// What an item costs a walk, in elements; 1 for the kinds not listed.
-struct ItemWeight {
-    int key;
-    double (*weigh)(const SubItem&);
-};
-
-const ItemWeight itemWeights[] = {
-    {keyText, textWeight},
-    {keyMenu, textWeight},
-    {keyFigure,
-     [](const SubItem& i) { return double(static_cast<const Figure&>(i).value.Count()); }},
-    {keyArray, [](const SubItem& i) { return double(static_cast<const Array&>(i).value.Count()); }},
-    {keyPrism, solidWeight},
-    {keyPyram, solidWeight},
-    {keyBasket, solidWeight},
-};
-
-// Pixels of a bitmap per element: every presentation decodes the whole file again.
-constexpr double pixelsPerElement = 256;
-
-double imageWeight(const SubItem& item, const PictureSpace& space) {
-    const NPixMap* map = space.findPixMap(static_cast<const Image&>(item).value);
-    const VX size = map ? map->size() : VX{};
-    return double(size.x) * double(size.y) / pixelsPerElement;
-}
-
-double weightOf(const SubItem& item, const PictureSpace& space) {
-    if (item.keyNumber() == keyImage)
-        return std::max(1.0, imageWeight(item, space));
-    for (const ItemWeight& entry : itemWeights)
-        if (entry.key == item.keyNumber())
-            return std::max(1.0, entry.weigh(item));
-    return 1;
 }
 
 // Measures the walks from a subpicture of a picture: how many levels deep they go and how
@@ -151,7 +104,14 @@ SubPic* PictureSpace::findSubPic(const String& name) const {
     for (ListData* element : subpics)
         if (asSubPic(element)->name() == name)
             return asSubPic(element);
-    return &nullSubPic;
+    return nullptr;
+}
+
+bool PictureSpace::holds(const SubPic* pic) const {
+    for (ListData* element : subpics)
+        if (asSubPic(element) == pic)
+            return true;
+    return false;
 }
 
 void PictureSpace::eraseSubPic(SubPic* pic) {
@@ -172,7 +132,8 @@ bool PictureSpace::destroy(SubPic* pic) {
     return false;
 }
 
-void PictureSpace::save(std::ostream& out) const {
+void PictureSpace::save(std::ostream& out) {
+    textForm = TextForm::statement;
     for (ListData* element : subpics)
         asSubPic(element)->save(out);
 }
@@ -192,9 +153,8 @@ bool PictureSpace::acyclicTest() {
     return passed;
 }
 
-void PictureSpace::setCanvas(std::unique_ptr<Canvas> c) {
-    canvas.reset();
-    canvas = std::move(c);
+void PictureSpace::loadPixMap(const String& path) {
+    ::loadPixMap(pixmaps, path);
 }
 
 const NPixMap* PictureSpace::findPixMap(const String& name) const {
@@ -214,4 +174,23 @@ PictureSpace::Structure PictureSpace::structureTest() {
     if (found != Structure::sound)
         root->removeItems(keyLink);
     return found;
+}
+
+PictureSpace::~PictureSpace() {
+    pixmaps.Clear();
+    if (traceOn)
+        engineLog() << "Picture Space will be destroyed\n";
+    subpics.Clear();
+}
+
+void PictureSpace::reset(const String& rootName) {
+    engineLog() << "Picture Space will be cleared\n";
+    subpics.Clear();
+    root = newSubPic(rootName);
+}
+
+ValueSet<String> PictureSpace::menuLines(const String& name) const {
+    const SubPic* pic = findSubPic(name);
+    const SubItem* menu = pic && pic->name().Length() > 0 ? pic->item(keyMenu, 0) : nullptr;
+    return menu ? static_cast<const Menu&>(*menu).value : ValueSet<String>();
 }

@@ -2,20 +2,15 @@
 
 #include "core/List.h"
 #include "core/String.h"
-#include "core/Vertex.h"
 #include "engine/model/PixMap.h"
-#include "engine/model/ResQ.h"
-#include "engine/model/ResponsePath.h"
 #include "engine/model/SubPic.h"
-#include "engine/presentation/Canvas.h"
+#include "engine/model/TextForm.h"
 
 #include <iosfwd>
-#include <memory>
 
-struct DragRecord;
-
-// The engine object: the subpictures, newest first, which it owns; the root the picture is
-// walked from, which is one of them; the request, result and response queues.
+// The picture: the subpictures, newest first, which it owns; the root the picture is walked
+// from, which is one of them; the loaded pixel maps. It knows nothing of how the picture is
+// shown or picked.
 class PictureSpace {
 public:
     // Statements make no subpicture beyond this many: every statement looks its subpictures
@@ -31,21 +26,25 @@ public:
     // What the structure test found.
     enum class Structure { sound, loop, tooDeep, tooLarge };
 
-    PictureSpace();
+    PictureSpace() = default;
     ~PictureSpace();
     PictureSpace(const PictureSpace&) = delete;
     PictureSpace& operator=(const PictureSpace&) = delete;
 
+    // Empties the picture and makes a new root of that name. The pixel maps stay.
+    void reset(const String& rootName);
     // A new subpicture of that name (none for the empty text) at the front of subpics. It
     // does not look for one of the same name.
     SubPic* newSubPic(const String& name);
-    // The newest subpicture of that exact name, or nullSubPic.
+    // The newest subpicture of that exact name; null when there is none.
     SubPic* findSubPic(const String& name) const;
+    // Whether pic is one of the picture's subpictures.
+    bool holds(const SubPic* pic) const;
     // Removes every link to pic, then destroys it. Erasing the root leaves a new, empty
     // root named "root", so the picture always has one.
     void eraseSubPic(SubPic* pic);
     // Every subpicture, newest first, in the statement form that makes it again.
-    void save(std::ostream& out) const;
+    void save(std::ostream& out);
     // Whether the links reachable from the root are free of loops. A loop is repaired by
     // removing every link of the root, so the walk of the picture cannot loop.
     bool acyclicTest();
@@ -53,70 +52,22 @@ public:
     // maxWalkWeight. A picture beyond them is repaired as a loop is, so that no walk of it
     // can take minutes.
     Structure structureTest();
-
-    List subpics;
-    ResQ results;
-    // Null until the picture space is first cleared.
-    SubPic* root = nullptr;
-
-    // --- The queues, as the interface drives them ---
-
-    // The initial program load: empties the picture space, makes the root, and sets the
-    // response path to "init", "end". The queues and pixel maps stay.
-    void ipl(const String& rootName);
-    // Reads every queued request with one statement decoder, stopping at the first refused
-    // one, and drops the queue; then the structure test, even after a refused request. The
-    // outcome is also results' ok flag.
-    bool runRequests();
-    // Decodes one statement at once, without the request queue. A statement may change the
-    // links, so the structure test follows; only its failure is reported.
-    bool query(const String& statement);
-    // The names of all subpictures, newest first, as the results.
-    void listSubpictures();
-    // The names of all pixel maps, newest first, as the results.
-    void listImages();
-    // The next result, or the empty text when none is left.
-    String nextResult();
     // The lines of the named subpicture's menu primitive; empty when it has none.
-    ValueSet<String> menuLines(const String& name);
-
-    ResQ requests;
-    ResponsePath path;
-    // The next path element and result to hand out; null past the end.
-    List::Node* pathPos = nullptr;
-    List::Node* resultPos = nullptr;
-
-    // --- Presentation: what the walks of the picture read and set ---
-    // Destroys the current canvas, then keeps c.
-    void setCanvas(std::unique_ptr<Canvas> c);
+    ValueSet<String> menuLines(const String& name) const;
+    // Loads a bitmap file as the pixel map named after it; the log tells how it went.
+    void loadPixMap(const String& path);
     // The newest pixel map of that exact name; null when there is none.
     const NPixMap* findPixMap(const String& name) const;
 
-    // The drawing surface of the open canvas dialog; null without one.
-    std::unique_ptr<Canvas> canvas;
-    // Width and height of the canvas area, measured by each first window of a walk.
-    VX canvasSize;
-    // Pixels per picture unit along x and y that the first window set.
-    VXF canvasScale;
-    // The presentation runs inside a paint message.
-    bool paintFlag = false;
-    // The walk tests pick instead of drawing.
-    bool correlating = false;
-    VX pick;
+    List subpics;
+    // Null until the picture is first reset.
+    SubPic* root = nullptr;
     // Loaded pixel maps, newest first.
     ValueSet<NPixMap> pixmaps;
-    // The drag between a button's press and its release; null when none is active.
-    std::unique_ptr<DragRecord> dragging;
+    // The form of value texts that the last print, query or save used; traces follow it.
+    TextForm textForm = TextForm::print;
 
 private:
-    // Empties the results for an operation that fills them.
-    void restartResults();
-    // Points the reading of the results at their first text and sets their outcome.
-    void finishResults(bool outcome);
-    // After statements: the structure test. Its verdict goes to the results when the
-    // picture is not sound, or when it is, the statements were accepted and reportSound is
-    // set. Answers whether both the statements and the picture are sound.
-    bool checkStructure(bool accepted, bool reportSound);
     // Takes pic out of subpics and destroys it; false when pic is not there.
     bool destroy(SubPic* pic);
 };

@@ -1,7 +1,6 @@
 #include "engine/model/PixMap.h"
 
 #include "engine/EngineLog.h"
-#include "engine/presentation/Canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,7 +94,7 @@ bool pixelsFit(const Layout& l, std::size_t kept) {
     return rowBytes * std::llabs(l.height) <= static_cast<int64_t>(kept - l.pixelOffset);
 }
 
-bool drawable(const std::vector<unsigned char>& bytes) {
+bool soundLayout(const std::vector<unsigned char>& bytes) {
     if (bytes.size() < headerBytes)
         return false;
     const Layout l = layoutOf(bytes);
@@ -107,8 +106,8 @@ int32_t boundedInt(int64_t v) {
     return static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX));
 }
 
-// Reads on from the header up to the declared size; the error code.
-int readRest(std::ifstream& file, std::vector<unsigned char>& bytes, uint32_t declared) {
+// Reads on from the header up to the declared size.
+PixMapError readRest(std::ifstream& file, std::vector<unsigned char>& bytes, uint32_t declared) {
     while (bytes.size() < declared) {
         const std::size_t had = bytes.size();
         const std::size_t want = std::min<std::size_t>(readChunk, declared - had);
@@ -116,9 +115,9 @@ int readRest(std::ifstream& file, std::vector<unsigned char>& bytes, uint32_t de
         file.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
         bytes.resize(had + static_cast<std::size_t>(file.gcount()));
         if (bytes.size() < had + want)
-            return 4;
+            return PixMapError::truncated;
     }
-    return 0;
+    return PixMapError::none;
 }
 
 } // namespace
@@ -127,12 +126,12 @@ PixMap::PixMap(const String& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
     std::vector<unsigned char> head(headerBytes);
     if (!file.read(reinterpret_cast<char*>(head.data()), headerBytes)) {
-        code = 1;
+        code = PixMapError::unreadableHeader;
         return;
     }
     const uint32_t declared = u32At(head, 2);
     if (head[0] != 'B' || head[1] != 'M' || declared < headerBytes) {
-        code = 2;
+        code = PixMapError::notBitmap;
         return;
     }
     try {
@@ -141,7 +140,7 @@ PixMap::PixMap(const String& path) {
         bytes.shrink_to_fit();
     } catch (const std::bad_alloc&) {
         bytes = {};
-        code = 3;
+        code = PixMapError::noMemory;
     }
 }
 
@@ -152,8 +151,8 @@ VX PixMap::size() const {
     return VX{boundedInt(std::max<int64_t>(l.width, 0)), boundedInt(std::llabs(l.height))};
 }
 
-bool PixMap::draw(Canvas& canvas, VX point) const {
-    return drawable(bytes) && canvas.drawBitmap(bytes.data(), bytes.size(), point);
+bool PixMap::drawable() const {
+    return soundLayout(bytes);
 }
 
 NPixMap::NPixMap(const PixMap& map, const String& name) : PixMap(map), label(name) {}
@@ -172,8 +171,8 @@ void loadPixMap(ValueSet<NPixMap>& pixmaps, const String& path) {
     const String name = pixMapName(path);
     const PixMap map(path);
     engineLog() << "Pixmap '" << name << "' loaded from file '" << path << "' with error "
-                << map.error() << std::endl;
-    if (map.error() == 0)
+                << static_cast<int>(map.error()) << std::endl;
+    if (map.error() == PixMapError::none)
         pixmaps.Prepend(new ValElem<NPixMap>(NPixMap(map, name)));
 }
 

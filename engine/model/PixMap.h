@@ -5,28 +5,34 @@
 #include "core/Vertex.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-class Canvas;
+// How the load of a bitmap file went; the log writes the number.
+enum class PixMapError {
+    none = 0,
+    unreadableHeader = 1, // the first 54 bytes could not be read
+    notBitmap = 2,        // no "BM" signature, or a declared size below 54
+    noMemory = 3,         // no memory for the declared size
+    truncated = 4,        // the file ended before the declared size (the bytes read are kept)
+};
 
 // A bitmap file (BMP) kept whole in memory, as many bytes as its header declares.
-// error: 0 loaded; 1 the first 54 bytes could not be read; 2 no "BM" signature, or a declared
-// size below 54; 3 no memory for the declared size; 4 the file ended before the declared size
-// (the bytes read are kept).
 class PixMap {
 public:
     explicit PixMap(const String& path);
 
-    int error() const { return code; }
+    PixMapError error() const { return code; }
     // Width and height of the picture; (0, 0) without bytes.
     VX size() const;
-    // Draws the picture with its upper left corner at the canvas point; true when drawn.
-    // Nothing is drawn when the pixel data do not lie within the kept bytes.
-    bool draw(Canvas& canvas, VX point) const;
+    // Whether the headers are sound and the pixel data lie within the kept bytes, so that
+    // the bytes may be handed to a decoder.
+    bool drawable() const;
+    std::span<const unsigned char> fileBytes() const { return bytes; }
 
 private:
     std::vector<unsigned char> bytes;
-    int code = 0;
+    PixMapError code = PixMapError::none;
 };
 
 // A pixel map with the name that image primitives look it up by.

@@ -1,7 +1,5 @@
 #include "engine/model/Prim.h"
 
-#include "engine/model/PrintForm.h"
-
 #include <string>
 
 namespace {
@@ -15,31 +13,31 @@ const char* markSeparator(const COLmark& mark) {
     return mark.x == 0 && mark.y != 0 ? "/" : " ";
 }
 
-String markText(const COLmark& mark) {
-    return mark.colour == colourNone ? quoted("X") : colourText(mark.colour);
+String markText(const COLmark& mark, TextForm form) {
+    return mark.colour == colourNone ? quoted("X") : colourText(mark.colour, form);
 }
 
 } // namespace
 
 template <>
-String Prim<String, keyKey>::valueText() const {
+String Prim<String, keyKey>::valueText(TextForm) const {
     return quoted(value);
 }
 
-String Text::valueText() const {
+String Text::valueText(TextForm) const {
     std::string text = textOf(anchor).c_str();
     for (const String& line : value)
         text += (" " + quoted(line)).c_str();
     return text.c_str();
 }
 
-String Image::valueText() const {
+String Image::valueText(TextForm) const {
     return textOf(anchor) + " " + value;
 }
 
-String Array::valueText() const {
-    std::string text = printForm ? ("dim " + textOf(dim)).c_str() : "";
+String Array::valueText(TextForm form) const {
+    std::string text = form == TextForm::print ? ("dim " + textOf(dim)).c_str() : "";
     for (const COLmark& mark : value)
-        text += (markSeparator(mark) + markText(mark)).c_str();
+        text += (markSeparator(mark) + markText(mark, form)).c_str();
     return text.c_str();
 }

@@ -3,8 +3,8 @@
 #include "core/List.h"
 #include "core/Vertex.h"
 #include "engine/model/Colour.h"
+#include "engine/model/ItemKinds.h"
 #include "engine/model/ItemValues.h"
-#include "engine/model/Keywords.h"
 #include "engine/model/SubItem.h"
 
 class SubPic;
@@ -31,28 +31,19 @@ public:
             traceDestroyed();
     }
 
-    String keyword() const override { return keywordOf(N); }
     int keyNumber() const override { return N; }
-    String valueText() const override { return textOf(value); }
-    SubItem* clone() const override { return new Prim(*this); }
-    // Presentation: draws the primitive. Correlation: tests the pick against the same
-    // geometry. The presentation defines it per kind; the base-only templates do nothing.
-    bool present(PresentState& state) override;
+    String valueText(TextForm form) const override { return textOf(value, form); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Prim>(*this); }
 
     T value{};
 };
 
-template <typename T, int N>
-bool Prim<T, N>::present(PresentState& state) {
-    return SubItem::present(state);
-}
-
 // A link's value text is its target's name; the link does not own its target.
 template <>
-String Prim<SubPic*, keyLink>::valueText() const;
+String Prim<SubPic*, keyLink>::valueText(TextForm form) const;
 // A key is written as a quoted literal.
 template <>
-String Prim<String, keyKey>::valueText() const;
+String Prim<String, keyKey>::valueText(TextForm form) const;
 
 using Link = Prim<SubPic*, keyLink>;
 using Poster = Prim<SPost, keyPoster>;
@@ -62,22 +53,6 @@ using Box = Prim<VXXF, keyBox>;
 using Figure = Prim<ValueSet<VXXF>, keyFigure>;
 using Key = Prim<String, keyKey>;
 
-// A link walks its target with the state it is given.
-template <>
-bool Link::present(PresentState& state);
-template <>
-bool Poster::present(PresentState& state);
-template <>
-bool Locate::present(PresentState& state);
-template <>
-bool Circle::present(PresentState& state);
-template <>
-bool Box::present(PresentState& state);
-template <>
-bool Figure::present(PresentState& state);
-template <>
-bool Key::present(PresentState& state);
-
 // Lines of text (the value) placed at anchor.
 class Text : public Prim<ValueSet<String>, keyText> {
 public:
@@ -85,23 +60,20 @@ public:
     Text(const Text&) = default;
     ~Text() override { traceDestroyed(); }
 
-    String valueText() const override;
-    SubItem* clone() const override { return new Text(*this); }
-    // Also the menu's: a menu shows the line of the current state on white.
-    bool present(PresentState& state) override;
+    String valueText(TextForm form) const override;
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Text>(*this); }
 
     VXXF anchor;
 };
 
 // A text that the popup menu loader finds by its own key number; drawn and picked as a
-// text. Its destruction is traced by Text.
+// text, with the line of the current state highlighted. Its destruction is traced by Text.
 class Menu : public Text {
 public:
     using Text::Text;
 
-    String keyword() const override { return keywordOf(keyMenu); }
     int keyNumber() const override { return keyMenu; }
-    SubItem* clone() const override { return new Menu(*this); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Menu>(*this); }
 };
 
 // The pixel map named by the value, placed at anchor.
@@ -111,9 +83,8 @@ public:
     Image(const Image&) = default;
     ~Image() override { traceDestroyed(); }
 
-    String valueText() const override;
-    SubItem* clone() const override { return new Image(*this); }
-    bool present(PresentState& state) override;
+    String valueText(TextForm form) const override;
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Image>(*this); }
 
     VXXF anchor;
 };
@@ -125,9 +96,9 @@ public:
     Array(const Array&) = default;
     ~Array() override { traceDestroyed(); }
 
-    String valueText() const override;
-    SubItem* clone() const override { return new Array(*this); }
-    bool present(PresentState& state) override;
+    // The print form starts with the dim.
+    String valueText(TextForm form) const override;
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Array>(*this); }
 
     VX dim;
 };

@@ -12,8 +12,6 @@ class Prim3D : public Prim<V3D, keyPrism> {
 public:
     using Prim::Prim;
 
-    // The stack of sections, shared by the three solids.
-    bool present(PresentState& state) override;
     // The scale and depth (s, z) of cross-section i, for i from 0 to b + 1.
     virtual VXF section(int64_t i) const = 0;
 
@@ -33,7 +31,7 @@ public:
     Prism(const Prism&) = default;
     ~Prism() override { traceDestroyed(); }
 
-    SubItem* clone() const override { return new Prism(*this); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Prism>(*this); }
     VXF section(int64_t i) const override;
 };
 
@@ -44,9 +42,8 @@ public:
     Pyram(const Pyram&) = default;
     ~Pyram() override { traceDestroyed(); }
 
-    String keyword() const override { return keywordOf(keyPyram); }
     int keyNumber() const override { return keyPyram; }
-    SubItem* clone() const override { return new Pyram(*this); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Pyram>(*this); }
     VXF section(int64_t i) const override;
 };
 
@@ -57,8 +54,7 @@ public:
     Basket(const Basket&) = default;
     ~Basket() override { traceDestroyed(); }
 
-    String keyword() const override { return keywordOf(keyBasket); }
     int keyNumber() const override { return keyBasket; }
-    SubItem* clone() const override { return new Basket(*this); }
+    std::unique_ptr<SubItem> clone() const override { return std::make_unique<Basket>(*this); }
     VXF section(int64_t i) const override;
 };

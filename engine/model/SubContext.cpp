@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -21,9 +22,10 @@ int32_t towardZero(double v) {
 
 } // namespace
 
-void SubContext::command(int code, const String& name, int n) {
-    using Command = void (*)(SubContext&, const String&, int);
-    static const Command commands[] = {
+void SubContext::command(Command command, const String& name, int n) {
+    using Action = void (*)(SubContext&, const String&, int);
+    // By Command, in its order.
+    static const Action actions[] = {
         [](SubContext& t, const String& name, int) { t.current = t.findOrMake(name); },
         [](SubContext& t, const String&, int) { t.current->clear(); },
         [](SubContext& t, const String&, int n) { t.current->removeItems(n); },
@@ -40,14 +42,14 @@ void SubContext::command(int code, const String& name, int n) {
             t.current->walk(printWalk);
         },
         [](SubContext& t, const String&, int) {
-            t.space->eraseSubPic(t.current);
+            t.space.eraseSubPic(t.current);
             t.current = nullptr;
         },
     };
-    constexpr int commandCount = sizeof commands / sizeof commands[0];
-    if (code < 0 || code >= commandCount || (code != 0 && current == nullptr))
+    static_assert(std::size(actions) == static_cast<std::size_t>(Command::erase) + 1);
+    if (command != Command::subpic && current == nullptr)
         return;
-    commands[code](*this, name, n);
+    actions[static_cast<int>(command)](*this, name, n);
 }
 
 void SubContext::copy(SubPic* source, int n) {
@@ -64,10 +66,9 @@ void SubContext::link(const String& name) {
         current->addLink(target);
 }
 
-void SubContext::append(SubItem* item) {
+void SubContext::append(std::unique_ptr<SubItem> item) {
     if (current->Count() < maxItems)
-        return current->Append(item);
-    delete item;
+        return current->append(std::move(item));
     refuse("Primitive not made: a subpicture holds at most " + String(maxItems) + " items");
 }
 
@@ -79,7 +80,7 @@ void SubContext::putVertex(int n, const VXXF& v) {
     else if (n == keyScale)
         current->param<ScalePar>().value = v;
     else if (n == keyLocate)
-        append(new Locate(VX{towardZero(v.x), towardZero(v.y)}));
+        append(std::make_unique<Locate>(VX{towardZero(v.x), towardZero(v.y)}));
 }
 
 void SubContext::putVertexPair(int n, const VXF& a, const VXXF& b) {
@@ -100,25 +101,25 @@ void SubContext::putSolid(int n, const V3D& v) {
     if (current == nullptr)
         return;
     if (n == keyPrism)
-        append(new Prism(v));
+        append(std::make_unique<Prism>(v));
     else if (n == keyPyram)
-        append(new Pyram(v));
+        append(std::make_unique<Pyram>(v));
     else if (n == keyBasket)
-        append(new Basket(v));
+        append(std::make_unique<Basket>(v));
 }
 
 void SubContext::putVertexList(int n, const ValueSet<VXXF>& points) {
     if (current == nullptr)
         return;
     if (n == keyFigure) {
-        append(new Figure(points));
+        append(std::make_unique<Figure>(points));
         return;
     }
     for (const VXXF& point : points) {
         if (n == keyCircle)
-            append(new Circle(point));
+            append(std::make_unique<Circle>(point));
         else if (n == keyBox)
-            append(new Box(point));
+            append(std::make_unique<Box>(point));
     }
 }
 
@@ -134,9 +135,9 @@ bool SubContext::putText(int n, const String& text, int number) {
     else if (n == keyLink)
         link(text);
     else if (n == keyPoster)
-        append(new Poster(SPost{text, number}));
+        append(std::make_unique<Poster>(SPost{text, number}));
     else if (n == keyKey)
-        append(new Key(text));
+        append(std::make_unique<Key>(text));
     return true;
 }
 
@@ -168,17 +169,17 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     else if (n == keyDet)
         current->param<DetPar>().value = words;
     else if (n == keyText)
-        append(new Text(words, anchor));
+        append(std::make_unique<Text>(words, anchor));
     else if (n == keyMenu)
-        append(new Menu(words, anchor));
+        append(std::make_unique<Menu>(words, anchor));
     else if (n == keyImage)
-        append(new Image(*words.begin(), anchor));
+        append(std::make_unique<Image>(*words.begin(), anchor));
     return true;
 }
 
 void SubContext::putArray(int n, const ValueSet<COLmark>& marks, const VX& dim) {
     if (current != nullptr && n == keyArray)
-        append(new Array(marks, dim));
+        append(std::make_unique<Array>(marks, dim));
 }
 
 void SubContext::putDrag(int n, const SDrag& drag) {
@@ -194,15 +195,14 @@ void SubContext::query(int n) {
 }
 
 SubPic* SubContext::existing(const String& name) {
-    SubPic* pic = space->findSubPic(name);
-    return pic != &nullSubPic ? pic : nullptr;
+    return space.findSubPic(name);
 }
 
 SubPic* SubContext::findOrMake(const String& name) {
     if (SubPic* pic = existing(name))
         return pic;
-    if (space->subpics.Count() < PictureSpace::maxSubpictures)
-        return space->newSubPic(name);
+    if (space.subpics.Count() < PictureSpace::maxSubpictures)
+        return space.newSubPic(name);
     refuse("Subpicture not made: a picture holds at most " + String(PictureSpace::maxSubpictures) +
            " subpictures");
     return nullptr;
@@ -211,12 +211,16 @@ SubPic* SubContext::findOrMake(const String& name) {
 bool SubContext::answer(const String& text) {
     if (text.Length() <= answerRoom) {
         answerRoom -= text.Length();
-        results->Add(text);
+        results.Add(text);
         return true;
     }
     answerRoom = -1; // the answers stay cut
     refuse("Answer cut: a run answers at most " + String(maxAnswerCharacters) + " characters");
     return false;
+}
+
+void SubContext::report(const String& message) {
+    results.Add(message);
 }
 
 bool SubContext::takeRefusal() {
@@ -227,6 +231,6 @@ bool SubContext::takeRefusal() {
 
 void SubContext::refuse(const String& reason) {
     if (!refused)
-        results->Add(reason);
+        results.Add(reason);
     refused = true;
 }

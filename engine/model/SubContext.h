@@ -6,10 +6,22 @@
 #include "engine/model/Colour.h"
 #include "engine/model/ItemValues.h"
 
+#include <memory>
+
 class PictureSpace;
-class ResQ;
 class SubItem;
 class SubPic;
+
+// The structure commands of the language.
+enum class Command {
+    subpic, // selects the named subpicture, made when missing
+    clear,  // removes every item but the name
+    remove, // removes the items of one key number
+    unlink, // removes the links to the named subpicture
+    copy,   // copies the named subpicture's items of one key number (0: all)
+    print,  // writes the items to the results
+    erase,  // destroys the subpicture
+};
 
 // The statement target: applies the decoded pieces of statements to the current
 // subpicture. n is always a key number; each put acts only for the numbers it serves and
@@ -32,14 +44,12 @@ public:
     // subpicture.
     static constexpr int maxAnswerCharacters = 1000000;
 
-    SubContext(PictureSpace* space, ResQ* results) : space(space), results(results) {}
+    SubContext(PictureSpace& space, ValueSet<String>& results) : space(space), results(results) {}
 
-    // 0 selects (or makes) the subpicture name; 1 clears it; 2 removes its items of number
-    // n; 3 unlinks it from name; 4 copies name's items of number n (0: all); 5 prints it
-    // to the results; 6 erases it. Names that no subpicture has are ignored by 3 and 4.
-    // A new subpicture beyond the picture space's bound is refused and leaves no current
-    // one.
-    void command(int code, const String& name, int n);
+    // Runs the command on the current subpicture (subpic also on none). Names that no
+    // subpicture has are ignored by unlink and copy. A new subpicture beyond the picture
+    // space's bound is refused and leaves no current one.
+    void command(Command command, const String& name, int n);
     // pos, scale; a locator at v cut toward zero.
     void putVertex(int n, const VXXF& v);
     // orient (direction a, axis b); skew and window (a and b's x, y); persp (b.x, 0, a.x).
@@ -61,13 +71,14 @@ public:
     void query(int n);
     // Appends text to the results; false, and refused, when that passes maxAnswerCharacters.
     bool answer(const String& text);
+    // Appends a message of the decoder to the results; messages are not bounded.
+    void report(const String& message);
     // Whether something was refused since the last call.
     bool takeRefusal();
 
     // The subpicture the statement works on; null before the first and after an erase.
     SubPic* current = nullptr;
-    PictureSpace* space;
-    ResQ* results;
+    PictureSpace& space;
 
 private:
     bool rename(const String& name);
@@ -78,10 +89,11 @@ private:
     void copy(SubPic* source, int n);
     void link(const String& name);
     // Appends a primitive to the current subpicture unless it is full.
-    void append(SubItem* item);
+    void append(std::unique_ptr<SubItem> item);
     // Notes the refusal; the first reason of a token goes to the results.
     void refuse(const String& reason);
 
+    ValueSet<String>& results;
     int copiesLeft = maxCopiedItems;
     int answerRoom = maxAnswerCharacters;
     bool refused = false;

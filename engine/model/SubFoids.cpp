@@ -1,20 +1,20 @@
 #include "engine/model/SubFoids.h"
 
 #include "engine/EngineLog.h"
-#include "engine/model/PrintForm.h"
+#include "engine/model/PictureSpace.h"
 #include "engine/model/SubContext.h"
 
 #include <ostream>
 
 void subFoid1::onStart() {
-    printForm = false;
+    target.space.textForm = TextForm::statement;
 }
 
-bool subFoid1::onItem(SubItem& item) {
+bool subFoid1::onItem(const SubItem& item) {
     if (item.keyNumber() != key)
         return true;
     found = true;
-    return target.answer(item.valueText());
+    return target.answer(item.valueText(TextForm::statement));
 }
 
 void subFoid1::onFinish() {
@@ -25,11 +25,11 @@ void subFoid1::onFinish() {
 void subFoid2::onStart() {
     if (target.answer("Subpicture ---"))
         engineLog() << "Subpicture ---\n";
-    printForm = true;
+    target.space.textForm = TextForm::print;
 }
 
-bool subFoid2::onItem(SubItem& item) {
-    const String line = "..." + item.keyword() + " " + item.valueText();
+bool subFoid2::onItem(const SubItem& item) {
+    const String line = "..." + item.keyword() + " " + item.valueText(TextForm::print);
     if (!target.answer(line))
         return false;
     engineLog() << line << std::endl;

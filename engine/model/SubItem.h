@@ -3,14 +3,14 @@
 #include "core/List.h"
 #include "core/String.h"
 #include "engine/EngineLog.h"
+#include "engine/model/TextForm.h"
 
 #include <cassert>
-
-// The walk state handed to present; the presentation defines it.
-class PresentState;
+#include <memory>
 
 // Base of every item of a subpicture. An item's key number is the number of its keyword;
-// the plain SubItem has key number 0, which marks "no item" (nullItem).
+// what a kind of item is and how it draws are described per key number (ItemKinds.h, and the
+// presentation's table of presenters).
 class SubItem : public ListData {
 public:
     ~SubItem() override = default;
@@ -19,26 +19,23 @@ public:
     char Kind() const override { return 'I'; }
     // The item list destroys the items it holds.
     bool Owned() const override { return true; }
-    ListData* Copy() const override { return clone(); }
+    ListData* Copy() const override { return clone().release(); }
 
-    // The keyword of the item's class.
-    virtual String keyword() const;
-    // The keyword's number; 0 for the plain SubItem.
-    virtual int keyNumber() const;
-    // The value as it would follow the keyword in a statement.
-    virtual String valueText() const;
-    // Applies the item in a walk of the picture. For a parameter true ends the walk of its
-    // subpicture; for a primitive true means the pick hit it. The plain item does nothing.
-    virtual bool present(PresentState& state);
-    // A new item of the same class and value, owned by the caller.
-    virtual SubItem* clone() const;
+    // The keyword of the item's kind.
+    String keyword() const;
+    // The keyword's number.
+    virtual int keyNumber() const = 0;
+    // The value as it would follow the keyword in a statement, in the given form.
+    virtual String valueText(TextForm form) const = 0;
+    // A new item of the same class and value.
+    virtual std::unique_ptr<SubItem> clone() const = 0;
     // Takes the value of other, an item of the same class; only parameters have a value to
     // take.
-    virtual SubItem& assign(const SubItem& other);
+    virtual void assign(const SubItem& other);
 
 protected:
     // The trace line of an item's destruction. Called from the destructor of the item's
-    // class, where keyword() is that class's keyword.
+    // class, where keyNumber() is that class's number.
     void traceDestroyed() const {
         if (traceOn)
             writeDestroyed(keyword());
@@ -48,10 +45,12 @@ private:
     static void writeDestroyed(const String& keyword);
 };
 
-// Stands for "no item": look-ups answer it instead of a null pointer. Never in a list.
-extern SubItem nullItem;
-
 // The elements of an item list are items.
+inline const SubItem& asItem(const ListData* element) {
+    assert(dynamic_cast<const SubItem*>(element) != nullptr);
+    return *static_cast<const SubItem*>(element);
+}
+
 inline SubItem& asItem(ListData* element) {
     assert(dynamic_cast<SubItem*>(element) != nullptr);
     return *static_cast<SubItem*>(element);

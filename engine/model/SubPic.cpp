@@ -1,13 +1,10 @@
 #include "engine/model/SubPic.h"
 
 #include "engine/EngineLog.h"
-#include "engine/model/PrintForm.h"
 
 #include <iomanip>
 #include <ostream>
 #include <vector>
-
-SubPic nullSubPic;
 
 namespace {
 
@@ -17,7 +14,7 @@ constexpr int keywordField = 8;
 } // namespace
 
 template <>
-String Prim<SubPic*, keyLink>::valueText() const {
+String Prim<SubPic*, keyLink>::valueText(TextForm) const {
     return value ? value->name() : String();
 }
 
@@ -28,24 +25,23 @@ SubPic* linkTarget(const SubItem& item) {
 }
 
 SubPic::~SubPic() {
-    if (traceOn && this != &nullSubPic)
+    if (traceOn)
         engineLog() << "Subpic " << name() << " will be destroyed" << std::endl;
 }
 
 void SubPic::Print() const {
-    printForm = true;
     engineLog() << "\n--- Subpicture ---\n";
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
-        engineLog() << std::setw(keywordField) << item.keyword() << "  " << item.valueText()
-                    << std::endl;
+        engineLog() << std::setw(keywordField) << item.keyword() << "  "
+                    << item.valueText(TextForm::print) << std::endl;
     }
 }
 
 ListData* SubPic::Copy() const {
     SubPic* copy = new SubPic;
     for (ListData* element : *this)
-        copy->Append(asItem(element).clone());
+        copy->Append(asItem(element).clone().release());
     return copy;
 }
 
@@ -58,13 +54,12 @@ const String& SubPic::name() const {
 }
 
 SubItem& SubPic::param(int n) {
-    if (!isParameterNumber(n))
-        return nullItem;
+    assert(isParameterNumber(n));
     EditIter at(*this);
     for (; !at.AtEnd() && asItem(at.Current()).keyNumber() <= n; at.Step())
         if (asItem(at.Current()).keyNumber() == n)
             return asItem(at.Current());
-    SubItem* made = newParam(n);
+    SubItem* made = newParam(n).release();
     at.InsertBefore(made);
     return *made;
 }
@@ -77,12 +72,17 @@ void SubPic::addLink(SubPic* target) {
     at.InsertBefore(new Link(target));
 }
 
-SubItem& SubPic::item(int n, int i) {
+const SubItem* SubPic::item(int n, int i) const {
     int count = 0;
     for (ListData* element : *this)
         if (asItem(element).keyNumber() == n && count++ == i)
-            return asItem(element);
-    return nullItem;
+            return &asItem(element);
+    return nullptr;
+}
+
+void SubPic::append(std::unique_ptr<SubItem> primitive) {
+    assert(primitive->keyNumber() > keyLink);
+    Append(primitive.release());
 }
 
 void SubPic::removeItems(int n) {
@@ -130,10 +130,10 @@ void SubPic::copyItem(const SubItem& item, int n) {
     else if (k == keyLink)
         addLink(linkTarget(item));
     else
-        Append(item.clone());
+        append(item.clone());
 }
 
-void SubPic::walk(Functoid<SubItem>& f) {
+void SubPic::walk(Functoid<const SubItem>& f) const {
     f.onStart();
     for (ListData* element : *this)
         if (!f.onItem(asItem(element)))
@@ -142,17 +142,16 @@ void SubPic::walk(Functoid<SubItem>& f) {
 }
 
 void SubPic::save(std::ostream& out) const {
-    printForm = false;
     char separator = ' ';
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         if (item.keyNumber() == keyName) {
-            out << '\n' << item.valueText();
+            out << '\n' << item.valueText(TextForm::statement);
             continue;
         }
         const String sign = item.keyNumber() >= firstPrimitive ? "+" : " ";
         out << separator << "\n\t" << std::setw(keywordField) << sign + item.keyword() << ' '
-            << item.valueText();
+            << item.valueText(TextForm::statement);
         separator = ',';
     }
     out << ';' << std::endl;

@@ -8,6 +8,7 @@
 #include "engine/model/SubItem.h"
 
 #include <iosfwd>
+#include <memory>
 
 // A named subpicture: its own list of items, which it owns and never shares. The items
 // stand in this order: parameters by ascending key number, at most one each; then links,
@@ -31,8 +32,8 @@ public:
 
     // The name parameter's value; empty when there is none. Valid while the name stays.
     const String& name() const;
-    // The parameter of number n, made with its default value when missing; nullItem when n
-    // is no parameter number.
+    // The parameter of number n, which must be a parameter number, made with its default
+    // value when missing.
     SubItem& param(int n);
     // The parameter of class P (for example ColourPar), made when missing.
     template <typename P>
@@ -41,8 +42,10 @@ public:
     }
     // A link to target after the existing links, unless there is one already.
     void addLink(SubPic* target);
-    // The i-th item (from 0) of number n, or nullItem.
-    SubItem& item(int n, int i);
+    // The i-th item (from 0) of number n; null when there is none.
+    const SubItem* item(int n, int i) const;
+    // Takes a primitive other than a link after the other primitives.
+    void append(std::unique_ptr<SubItem> primitive);
     void removeItems(int n);
     // Removes every link to target.
     void unlink(SubPic* target);
@@ -52,7 +55,7 @@ public:
     // its name: parameters are assigned, links added once, other primitives cloned.
     void copyItems(SubPic* source, int n);
     // Runs f over the items in order.
-    void walk(Functoid<SubItem>& f);
+    void walk(Functoid<const SubItem>& f) const;
     // Writes the subpicture as one statement that makes it again.
     void save(std::ostream& out) const;
 
@@ -70,10 +73,6 @@ public:
 
     SubPic* pic;
 };
-
-// Stands for "no such subpicture": look-ups answer it instead of a null pointer. Never in
-// the picture space.
-extern SubPic nullSubPic;
 
 // The target of a link item; null for every other item.
 SubPic* linkTarget(const SubItem& item);

@@ -1,6 +1,6 @@
 #include "engine/EngineLog.h"
-#include "engine/model/Par.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 
 #include <cstdlib>
@@ -55,59 +55,51 @@ bool admits(const ValueSet<String>& words, const String& state) {
 
 } // namespace
 
-template <>
-bool NamePar::present(PresentState& state) {
-    state.name = value;
+bool presentName(const NamePar& item, PresentState& state) {
+    state.name = item.value;
     return false;
 }
 
-template <>
-bool VisPar::present(PresentState& state) {
-    return !admits(value, state.state);
+bool presentVis(const VisPar& item, PresentState& state) {
+    return !admits(item.value, state.state);
 }
 
 // Detectability only gates picks.
-template <>
-bool DetPar::present(PresentState& state) {
-    return state.correlating() && !admits(value, state.state);
+bool presentDet(const DetPar& item, PresentState& state) {
+    return state.correlating() && !admits(item.value, state.state);
 }
 
-template <>
-bool DragPar::present(PresentState& state) {
-    state.drag = value;
+bool presentDrag(const DragPar& item, PresentState& state) {
+    state.drag = item.value;
     return false;
 }
 
-template <>
-bool FontPar::present(PresentState& state) {
-    state.font = value;
+bool presentFont(const FontPar& item, PresentState& state) {
+    state.font = item.value;
     return false;
 }
 
-template <>
-bool ColourPar::present(PresentState& state) {
-    state.colour = value.blend ? averageColour(state.colour, value.colour) : value.colour;
+bool presentColour(const ColourPar& item, PresentState& state) {
+    state.colour =
+        item.value.blend ? averageColour(state.colour, item.value.colour) : item.value.colour;
     return false;
 }
 
-template <>
-bool StylePar::present(PresentState& state) {
-    state.style = value;
-    state.marker = markerOf(value.symbol, state.colour);
+bool presentStyle(const StylePar& item, PresentState& state) {
+    state.style = item.value;
+    state.marker = markerOf(item.value.symbol, state.colour);
     return false;
 }
 
 // A pattern without a colour fills in the drawing colour.
-template <>
-bool RenderPar::present(PresentState& state) {
-    state.render = value;
-    if (value.colour == colourNone)
+bool presentRender(const RenderPar& item, PresentState& state) {
+    state.render = item.value;
+    if (item.value.colour == colourNone)
         state.render.colour = state.colour;
     return false;
 }
 
-template <>
-bool StatePar::present(PresentState& state) {
-    state.state = value;
+bool presentState(const StatePar& item, PresentState& state) {
+    state.state = item.value;
     return false;
 }

@@ -11,11 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QPolygon>
-#include <QWidget>
-
-bool canvasYUp = false;
 
 namespace {
 
@@ -118,17 +114,16 @@ void ColourMatrix::set(int32_t x, int32_t y, ColourValue colour) {
 }
 
 struct Canvas::Impl {
-    Impl(QWidget* widget, int32_t w, int32_t h);
+    explicit Impl(VX size);
     ~Impl();
 
-    VX measure() const;
     void begin(VX size);
     void end();
 
-    int64_t pixelRow(int64_t y) const { return canvasYUp ? height - 1 - y : y; }
-    int64_t edgeRow(int64_t y) const { return canvasYUp ? height - y : y; }
+    int64_t pixelRow(int64_t y) const { return yUp ? height - 1 - y : y; }
+    int64_t edgeRow(int64_t y) const { return yUp ? height - y : y; }
     // Device rows step this way for one canvas pixel upward.
-    int rowStepUp() const { return canvasYUp ? -1 : 1; }
+    int rowStepUp() const { return yUp ? -1 : 1; }
     QPoint device(VX p) const { return {bounded(p.x), bounded(pixelRow(p.y))}; }
     QRect deviceRect(const VRect& r) const;
     QRect wholeArea() const { return deviceRect(VRect{0, 0, width, height}); }
@@ -144,8 +139,6 @@ struct Canvas::Impl {
     // The metrics of the font setFont(face, size, false) would select.
     const QFontMetrics& metricsIn(const String& face, int32_t size);
 
-    QPointer<QWidget> control;
-    const bool onScreen;
     QImage image;
     QPainter painter;
     uchar* bits = nullptr;
@@ -160,6 +153,7 @@ struct Canvas::Impl {
     int8_t penSymbol = 'S';
     int32_t width = 0;
     int32_t height = 0;
+    bool yUp = false;
     bool xorOn = false;
 
     // State of the current context.
@@ -174,22 +168,12 @@ struct Canvas::Impl {
     int32_t measuredSize = 0;
 };
 
-Canvas::Impl::Impl(QWidget* widget, int32_t w, int32_t h)
-    : control(widget), onScreen(widget != nullptr), width(w), height(h) {
-    begin(measure());
+Canvas::Impl::Impl(VX size) {
+    begin(size);
 }
 
 Canvas::Impl::~Impl() {
     end();
-}
-
-VX Canvas::Impl::measure() const {
-    if (!onScreen)
-        return VX{width, height};
-    if (control.isNull())
-        return VX{};
-    const QRect client = control->contentsRect();
-    return VX{std::abs(client.width()), std::abs(client.height())};
 }
 
 void Canvas::Impl::begin(VX size) {
@@ -302,22 +286,30 @@ const QFontMetrics& Canvas::Impl::metricsIn(const String& face, int32_t size) {
     return *measured;
 }
 
-Canvas::Canvas(QWidget* control, bool) : d(std::make_unique<Impl>(control, 0, 0)) {}
-
 Canvas::Canvas(int32_t width, int32_t height)
-    : d(std::make_unique<Impl>(nullptr, std::max(width, 0), std::max(height, 0))) {}
+    : d(std::make_unique<Impl>(VX{std::max(width, 0), std::max(height, 0)})) {}
 
 Canvas::~Canvas() = default;
 
-void Canvas::reset(bool) {
-    if (d->onScreen && d->control.isNull())
-        return;
+void Canvas::reset() {
+    resize(clientSize());
+}
+
+void Canvas::resize(VX size) {
     d->end();
-    d->begin(d->measure());
+    d->begin(VX{std::max(size.x, 0), std::max(size.y, 0)});
 }
 
 VX Canvas::clientSize() const {
-    return d->measure();
+    return VX{d->width, d->height};
+}
+
+void Canvas::setYUp(bool up) {
+    d->yUp = up;
+}
+
+bool Canvas::yUp() const {
+    return d->yUp;
 }
 
 void Canvas::setXor(bool on) {
@@ -478,10 +470,10 @@ int32_t Canvas::lineHeight(const String& face, int32_t size) const {
     return d->metricsIn(face, size).height();
 }
 
-bool Canvas::drawBitmap(const unsigned char* bytes, std::size_t count, VX corner) {
-    if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
-    const QImage picture = QImage::fromData(bytes, static_cast<int>(count), "BMP");
+    const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     if (picture.isNull())
         return false;
     // Only the part that lands on the image is converted: a file of a few bytes may hold a

@@ -11,11 +11,6 @@
 #include <vector>
 
 class QImage;
-class QWidget;
-
-// Set by the engine's initial program load and never cleared: canvas y then points upward
-// and Canvas turns it into the device's downward rows.
-extern bool canvasYUp;
 
 // Device coordinates are clamped to ±canvasCoordinateLimit so that the toolkit's integer
 // rectangles cannot overflow. Axis-parallel shapes keep their visible part under the clamp;
@@ -42,35 +37,34 @@ private:
 };
 
 // The drawing surface: an RGB image that the engine owns and draws on with one painter, in
-// canvas pixels. With canvasYUp a pixel (x, y) lands on device row height − 1 − y, and an
-// edge between pixels (rectangle and clip corners, the lower left corner of a text or a
-// bitmap) on height − y, so that (0, 0)–(width, height) is exactly the image.
+// canvas pixels. With y upward a pixel (x, y) lands on image row height − 1 − y, and an edge
+// between pixels (rectangle and clip corners, the lower left corner of a text or a bitmap) on
+// height − y, so that (0, 0)–(width, height) is exactly the image; otherwise y counts rows
+// down from the top.
 //
-// The two kinds of drawing context both draw into the same image; "reset" ends the painter,
-// fits the image to the control's client area and begins a new painter with default pen,
-// brush, font, text colours and clip. Paint kind: the drawing runs inside the control's paint
-// event, whose handler then copies the image to the screen. Client kind: the drawing runs at
-// any other time and the control's owner schedules a repaint to show it. Canvas itself never
-// shows anything.
+// A new drawing context ("reset") ends the painter and begins a new one with default pen,
+// brush, font, text colours and clip. Canvas never shows anything: whoever shows the picture
+// copies the image to the screen.
 //
 // Style symbols are the signed bytes of the line and fill styles ("S", ":", "_", "!", "0",
 // "B", "X", "|", and -1 to -100 for percentage fills); colours are ColourValue.
 class Canvas {
 public:
-    // Over an on-screen control, whose client area gives the size; the control is not owned
-    // and may die first (the canvas then measures 0 × 0 and keeps drawing into its image).
-    Canvas(QWidget* control, bool paint);
-    // Off-screen, of a fixed size.
+    // Negative sizes count as 0; y counts downward until setYUp.
     Canvas(int32_t width, int32_t height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // A new context of the asked kind, measured again; nothing when the control has gone.
-    void reset(bool paint);
-    // The client area's width and height; the fixed size off-screen; (0, 0) once the
-    // control has gone.
+    // A new context.
+    void reset();
+    // A new context on an image of the new size, white until drawn on.
+    void resize(VX size);
+    // The canvas's width and height.
     VX clientSize() const;
+    // Whether canvas y points upward.
+    void setYUp(bool up);
+    bool yUp() const;
 
     // On: exclusive-or drawing with a white solid pen and no fill. Off: copy drawing and the
     // fill selected again.
@@ -116,7 +110,7 @@ public:
     int32_t lineHeight(const String& face, int32_t size) const;
     // Decodes a BMP file image (its bytes from the first on) and copies it with its upper
     // left corner at the canvas point; false when it cannot be decoded.
-    bool drawBitmap(const unsigned char* bytes, std::size_t count, VX corner);
+    bool drawBitmap(std::span<const unsigned char> bytes, VX corner);
 
     // The drawn image, valid as long as the canvas; copy() it for a snapshot.
     const QImage& image() const;

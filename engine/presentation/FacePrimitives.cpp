@@ -1,10 +1,10 @@
 #include "engine/EngineLog.h"
-#include "engine/model/Prim.h"
-#include "engine/model/ResponsePath.h"
-#include "engine/model/Solids.h"
+#include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Faces.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
+#include "engine/presentation/ResponsePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,12 +97,11 @@ void forEachSection(int64_t last, int corners, Each each) {
 } // namespace
 
 // A pick inside the front face reports 0, inside the back face 1.
-template <>
-bool Box::present(PresentState& state) {
+bool presentBox(const Box& item, PresentState& state) {
     if (state.correlating()) {
         if (!state.positionalPick())
             return false;
-        const BoxFaces faces(value, state);
+        const BoxFaces faces(item.value, state);
         MergedHits hits;
         for (const Face* face : {&faces.front, &faces.back})
             if (face->faceHit(state.pick(), true))
@@ -113,8 +112,8 @@ bool Box::present(PresentState& state) {
     if (canvas == nullptr)
         return false;
     if (traceOn)
-        engineLog() << "Canvas showing box: " << textOf(value) << std::endl;
-    const BoxFaces faces(value, state);
+        engineLog() << "Canvas showing box: " << textOf(item.value) << std::endl;
+    const BoxFaces faces(item.value, state);
     faces.front.draw(*canvas);
     if (!state.showsDepth())
         return false;
@@ -124,11 +123,10 @@ bool Box::present(PresentState& state) {
 }
 
 // A pick near the outline reports the unit direction from the centre to the pick.
-template <>
-bool Circle::present(PresentState& state) {
+bool presentCircle(const Circle& item, PresentState& state) {
     if (state.correlating() && !state.positionalPick())
         return false;
-    const Arc arc(value, state);
+    const Arc arc(item.value, state);
     if (arc.radius == 0)
         return false;
     if (state.correlating())
@@ -137,7 +135,7 @@ bool Circle::present(PresentState& state) {
     if (canvas == nullptr)
         return false;
     if (traceOn)
-        engineLog() << "Canvas showing circle " << textOf(VXF{value.x, value.y})
+        engineLog() << "Canvas showing circle " << textOf(VXF{item.value.x, item.value.y})
                     << ", # subdiv=" << arc.subdivisions << std::endl;
     arc.face(state).draw(*canvas);
     return false;
@@ -145,30 +143,31 @@ bool Circle::present(PresentState& state) {
 
 // A pick inside sections reports their numbers: in the flat view a prism's sections all
 // cover its base, so a pick on it lists every one.
-bool Prim3D::present(PresentState& state) {
-    const Outline outline = Outline::unitCircle(cornersOf(value), -1);
+bool presentSolid(const Prim3D& item, PresentState& state) {
+    const Outline outline = Outline::unitCircle(cornersOf(item.value), -1);
     if (state.correlating()) {
-        if (!state.positionalPick() || value.b < -1)
+        if (!state.positionalPick() || item.value.b < -1)
             return false;
         MergedHits hits;
-        forEachSection(int64_t{value.b} + 1, cornersOf(value), [&](int64_t i) {
-            const VXF sz = section(i);
+        forEachSection(int64_t{item.value.b} + 1, cornersOf(item.value), [&](int64_t i) {
+            const VXF sz = item.section(i);
             if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
                 hits.add(i);
         });
-        return hits.push(state.path(), keyword().c_str());
+        return hits.push(state.path(), itemKind(item.keyNumber()).keyword);
     }
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
         return false;
     if (traceOn)
-        engineLog() << "Canvas showing " << keyword() << ": " << valueText() << std::endl;
+        engineLog() << "Canvas showing " << item.keyword() << ": "
+                    << item.valueText(state.picture().textForm) << std::endl;
     // In the flat view a prism's sections all cover its base, which alone is drawn.
-    const bool stacked = state.showsDepth() || keyNumber() != keyPrism;
-    const int64_t last = stacked ? int64_t{value.b} + 1 : 0;
+    const bool stacked = state.showsDepth() || item.keyNumber() != keyPrism;
+    const int64_t last = stacked ? int64_t{item.value.b} + 1 : 0;
     std::optional<Face> previous;
-    forEachSection(last, cornersOf(value), [&](int64_t i) {
-        const VXF sz = section(i);
+    forEachSection(last, cornersOf(item.value), [&](int64_t i) {
+        const VXF sz = item.section(i);
         Face face(outline, sz.x, sz.y, false, state);
         if (previous)
             connectFaces(*canvas, *previous, face);

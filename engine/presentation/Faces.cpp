@@ -1,8 +1,8 @@
 #include "engine/presentation/Faces.h"
 
-#include "engine/model/ResponsePath.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
+#include "engine/presentation/ResponsePath.h"
 
 #include <cmath>
 #include <cstdlib>

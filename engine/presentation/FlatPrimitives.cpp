@@ -1,10 +1,12 @@
 #include "engine/EngineLog.h"
 #include "engine/model/PictureSpace.h"
-#include "engine/model/Prim.h"
-#include "engine/model/ResponsePath.h"
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Faces.h"
+#include "engine/presentation/ItemPresenters.h"
+#include "engine/presentation/PixMapDrawing.h"
 #include "engine/presentation/PresentState.h"
+#include "engine/presentation/ResponsePath.h"
+#include "engine/presentation/Walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,16 +48,21 @@ void drawGrid(Canvas& canvas, const PresentState& s, VX divisions) {
     });
 }
 
-// The lower left corner of line i of a text whose first line's upper left corner is top.
-VX lineCorner(VX top, int32_t lineHeight, int64_t i) {
-    return VX{top.x, pixelOf(static_cast<double>(top.y - (i + 1) * lineHeight))};
-}
+// Where the lines of a text lie on the canvas: one font high each, below the first line's
+// upper left corner at the anchor. Drawing and picking place them alike.
+class TextLines {
+public:
+    TextLines(const Text& text, const PresentState& s, const Canvas& canvas)
+        : top(s.toCanvas(text.anchor)), lineHeight(canvas.lineHeight(s.font.face, s.font.size)) {}
 
-String firstWord(const String& line) {
-    WordIter words(line.c_str(), ' ');
-    words.Next();
-    return words.Word();
-}
+    // The lower left corner of line i.
+    VX corner(int64_t i) const {
+        return VX{top.x, pixelOf(static_cast<double>(top.y - (i + 1) * lineHeight))};
+    }
+
+    const VX top;
+    const int32_t lineHeight;
+};
 
 // A hit dx pixels into line i of a text, width pixels wide: the character column and the
 // line number; for a menu, the line's first word.
@@ -73,15 +80,17 @@ void answerLine(const Text& text, const PresentState& s, const String& line, int
 // The lines are one font high and do not overlap: only the first whose band holds the pick
 // can be hit, and every one starts at the first line's left edge.
 bool pickText(const Text& text, const PresentState& s) {
-    const VX top = s.toCanvas(text.anchor), pick = s.pick();
     const Canvas* canvas = s.canvas();
-    if (!s.positionalPick() || canvas == nullptr || pick.x <= top.x || pick.y >= top.y)
+    if (!s.positionalPick() || canvas == nullptr)
         return false;
-    const int32_t lineHeight = canvas->lineHeight(s.font.face, s.font.size);
+    const TextLines lines(text, s, *canvas);
+    const VX pick = s.pick();
+    if (pick.x <= lines.top.x || pick.y >= lines.top.y)
+        return false;
     int64_t i = 0;
     for (const String& line : text.value) {
-        const VX corner = lineCorner(top, lineHeight, i);
-        if (corner.y < pick.y && pick.y < int64_t{corner.y} + lineHeight) {
+        const VX corner = lines.corner(i);
+        if (corner.y < pick.y && pick.y < int64_t{corner.y} + lines.lineHeight) {
             const int64_t dx = int64_t{pick.x} - corner.x;
             const int64_t width = canvas->textExtent(line, s.font.face, s.font.size).x;
             if (dx < width)
@@ -188,8 +197,7 @@ void traceFigure(const StereoPoints& points) {
 } // namespace
 
 // Correlation: every positional pick answers with its point in picture units.
-template <>
-bool Locate::present(PresentState& state) {
+bool presentLocate(const Locate& item, PresentState& state) {
     if (state.correlating()) {
         if (!state.positionalPick())
             return false;
@@ -197,38 +205,37 @@ bool Locate::present(PresentState& state) {
         state.path().pushPlain("locate", textOf(state.toPicture(VX3{pick.x, pick.y, 0})));
         return true;
     }
-    if (value.x < 0)
+    if (item.value.x < 0)
         return false;
     if (traceOn)
         engineLog() << "Canvas showing locator: " << textOf(state.window) << " grid "
-                    << textOf(value) << std::endl;
+                    << textOf(item.value) << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
         return false;
     canvas->outline(true);
     canvas->drawRect(state.window);
     canvas->outline(false);
-    drawGrid(*canvas, state, value);
+    drawGrid(*canvas, state, item.value);
     return false;
 }
 
-bool Text::present(PresentState& state) {
+bool presentText(const Text& item, PresentState& state) {
     if (state.correlating())
-        return pickText(*this, state);
-    const VX top = state.toCanvas(anchor);
+        return pickText(item, state);
     if (traceOn)
-        engineLog() << "Canvas showing text " << value.AsText() << " at " << textOf(top)
-                    << std::endl;
+        engineLog() << "Canvas showing text " << item.value.AsText() << " at "
+                    << textOf(state.toCanvas(item.anchor)) << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
         return false;
-    const int32_t lineHeight = canvas->textExtent("XYZ").y;
-    const bool menu = keyNumber() == keyMenu;
+    const TextLines lines(item, state, *canvas);
+    const bool menu = item.keyNumber() == keyMenu;
     int64_t i = 0;
-    for (const String& line : value) {
+    for (const String& line : item.value) {
         const bool current = menu && firstWord(line) == state.state;
         canvas->setTextColours(colourNone, current ? white : colourNone);
-        canvas->drawText(lineCorner(top, lineHeight, i++), line);
+        canvas->drawText(lines.corner(i++), line);
     }
     canvas->setTextColours(colourNone, colourNone);
     return false;
@@ -236,11 +243,11 @@ bool Text::present(PresentState& state) {
 
 // The newest pixel map of the image's name. A pick reports its offset from the lower left
 // corner.
-bool Image::present(PresentState& state) {
-    const NPixMap* map = state.space().findPixMap(value);
-    if (map == nullptr || map->error() != 0)
+bool presentImage(const Image& item, PresentState& state) {
+    const NPixMap* map = state.picture().findPixMap(item.value);
+    if (map == nullptr || map->error() != PixMapError::none)
         return false;
-    const VX at = state.toCanvas(anchor);
+    const VX at = state.toCanvas(item.anchor);
     if (state.correlating()) {
         const VX pick = state.pick(), top = imageCorner(at, map->size());
         if (!state.positionalPick() ||
@@ -250,16 +257,16 @@ bool Image::present(PresentState& state) {
         return true;
     }
     if (traceOn)
-        engineLog() << "Canvas showing image '" << value << "' at " << textOf(at) << " with error 0"
-                    << std::endl;
+        engineLog() << "Canvas showing image '" << item.value << "' at " << textOf(at)
+                    << " with error 0" << std::endl;
     if (Canvas* canvas = state.canvas())
-        map->draw(*canvas, imageCorner(at, map->size()));
+        drawPixMap(*canvas, *map, imageCorner(at, map->size()));
     return false;
 }
 
 // Every positional pick that reaches an array hits a cell: the window has already tested it.
-bool Array::present(PresentState& state) {
-    const ArrayGrid grid(state.window, dim);
+bool presentArray(const Array& item, PresentState& state) {
+    const ArrayGrid grid(state.window, item.dim);
     if (state.correlating()) {
         if (!state.positionalPick())
             return false;
@@ -267,30 +274,29 @@ bool Array::present(PresentState& state) {
         return true;
     }
     if (traceOn)
-        engineLog() << "Canvas showing array " << value.AsText() << std::endl;
+        engineLog() << "Canvas showing array " << item.value.AsText() << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr || grid.empty())
         return false;
-    for (const COLmark& mark : value)
+    for (const COLmark& mark : item.value)
         if (mark.colour != colourNone)
             canvas->fillRect(mark.colour, grid.cell(mark));
     return false;
 }
 
 // Stereo draws every point and line twice, once for each eye.
-template <>
-bool Figure::present(PresentState& state) {
-    if (value.First() == nullptr)
+bool presentFigure(const Figure& item, PresentState& state) {
+    if (item.value.First() == nullptr)
         return false;
     if (state.correlating()) {
         if (!state.positionalPick() || state.stereo())
             return false;
-        return FigureShape(value, state).hits(state.pick()).push(state.path(), "figure");
+        return FigureShape(item.value, state).hits(state.pick()).push(state.path(), "figure");
     }
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
         return false;
-    const FigureShape shape(value, state);
+    const FigureShape shape(item.value, state);
     if (traceOn)
         traceFigure(shape.points);
     if (!shape.pointMode) {
@@ -305,18 +311,17 @@ bool Figure::present(PresentState& state) {
 
 // A typed key that is one of the key's characters, searched from the last one; both are
 // compared as signed 8-bit codes.
-template <>
-bool Key::present(PresentState& state) {
+bool presentKey(const Key& item, PresentState& state) {
     if (!state.correlating()) {
         if (traceOn)
-            engineLog() << "Canvas showing key '" << value << "'\n";
+            engineLog() << "Canvas showing key '" << item.value << "'\n";
         return false;
     }
     const VX pick = state.pick();
-    if (pick.x != -1)
+    if (state.walk().pick.kind() != Pick::Kind::key)
         return false;
-    const char* keys = value.c_str();
-    for (int i = value.Length() - 1; i >= 0; --i)
+    const char* keys = item.value.c_str();
+    for (int i = item.value.Length() - 1; i >= 0; --i)
         if (static_cast<int8_t>(keys[i]) == static_cast<int8_t>(pick.y)) {
             state.path().pushPlain("key", String(1, keys[i]));
             return true;
@@ -325,16 +330,15 @@ bool Key::present(PresentState& state) {
 }
 
 // Only the posted event of the poster's number hits it.
-template <>
-bool Poster::present(PresentState& state) {
+bool presentPoster(const Poster& item, PresentState& state) {
     if (!state.correlating()) {
         if (traceOn)
-            engineLog() << "Canvas showing poster '" << valueText() << "'\n";
+            engineLog() << "Canvas showing poster '" << textOf(item.value) << "'\n";
         return false;
     }
-    const VX pick = state.pick();
-    if (pick.x != -2 || pick.y != value.number)
+    const Pick pick = state.walk().pick;
+    if (pick.kind() != Pick::Kind::posted || pick.point().y != item.value.number)
         return false;
-    state.path().pushPlain("poster", value.name);
+    state.path().pushPlain("poster", item.value.name);
     return true;
 }

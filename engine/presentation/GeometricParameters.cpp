@@ -1,5 +1,4 @@
-#include "engine/model/Par.h"
-#include "engine/model/PictureSpace.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 #include "engine/presentation/Walk.h"
 
@@ -16,17 +15,17 @@ VXF pictureSize(const VPair& w) {
 // Opens the canvas and fixes the pixels per picture unit so that the window fills the
 // canvas. False when the window's size gives no finite scale (a window of zero size).
 bool openFirstWindow(PresentState& s, const VPair& w) {
-    PictureSpace& space = s.space();
-    openCanvas(space, s.colour);
+    Walk& walk = s.walk();
+    walk.openCanvas(s.colour);
     const VXF size = pictureSize(w);
-    const double sx = space.canvasSize.x / size.x, sy = space.canvasSize.y / size.y;
+    const double sx = walk.canvasSize.x / size.x, sy = walk.canvasSize.y / size.y;
     if (!std::isfinite(sx) || !std::isfinite(sy))
         return false;
-    space.canvasScale = VXF{sx, sy};
+    walk.canvasScale = VXF{sx, sy};
     s.scale = VXXF{sx, sy, sy};
     s.pos = VX3{pixelOf(-sx * std::min(w.first.x, w.second.x)),
                 pixelOf(-sy * std::min(w.first.y, w.second.y)), 0};
-    s.window = VRect{0, 0, space.canvasSize.x, space.canvasSize.y};
+    s.window = VRect{0, 0, walk.canvasSize.x, walk.canvasSize.y};
     return true;
 }
 
@@ -48,43 +47,38 @@ void nestWindow(PresentState& s, const VPair& w) {
 
 } // namespace
 
-template <>
-bool PosPar::present(PresentState& state) {
-    state.pos = state.transform(value);
+bool presentPos(const PosPar& item, PresentState& state) {
+    state.pos = state.transform(item.value);
     return false;
 }
 
-template <>
-bool OrientPar::present(PresentState& state) {
-    state.orient.compose(Trfn::rotation(value.direction, value.axis));
+bool presentOrient(const OrientPar& item, PresentState& state) {
+    state.orient.compose(Trfn::rotation(item.value.direction, item.value.axis));
     return false;
 }
 
-template <>
-bool ScalePar::present(PresentState& state) {
-    state.scale = VXXF{state.scale.x * value.x, state.scale.y * value.y, state.scale.z * value.z};
+bool presentScale(const ScalePar& item, PresentState& state) {
+    state.scale = VXXF{state.scale.x * item.value.x, state.scale.y * item.value.y,
+                       state.scale.z * item.value.z};
     return false;
 }
 
-template <>
-bool SkewPar::present(PresentState& state) {
-    state.addSkew(value);
+bool presentSkew(const SkewPar& item, PresentState& state) {
+    state.addSkew(item.value);
     return false;
 }
 
-template <>
-bool PerspPar::present(PresentState& state) {
-    state.persp = value;
+bool presentPersp(const PerspPar& item, PresentState& state) {
+    state.persp = item.value;
     return false;
 }
 
 // The first window met on the way down fixes the scale; later ones only narrow the clip.
 // An empty window skips the subpicture, and so does a pick outside it.
-template <>
-bool WindowPar::present(PresentState& state) {
+bool presentWindow(const WindowPar& item, PresentState& state) {
     if (!state.beforeFirstWindow())
-        nestWindow(state, value);
-    else if (!openFirstWindow(state, value))
+        nestWindow(state, item.value);
+    else if (!openFirstWindow(state, item.value))
         return true;
     const VRect& w = state.window;
     if (w.x1 == w.x2 || w.y1 == w.y2)

@@ -1,9 +1,10 @@
 #include "engine/presentation/PresentState.h"
 
 #include "engine/EngineLog.h"
-#include "engine/model/PictureSpace.h"
+#include "engine/presentation/Walk.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <ostream>
 
@@ -36,8 +37,12 @@ int32_t clampPixel(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, -farPixel, farPixel));
 }
 
-PresentState::PresentState(PictureSpace& space)
-    : style(solidLine), render{solidFill, colourNone}, engine(&space) {}
+PresentState::PresentState(Walk& walk)
+    : style(solidLine), render{solidFill, colourNone}, walkOf(&walk) {}
+
+PresentState::PresentState(const PresentState& state, Walk& walk) : PresentState(state) {
+    walkOf = &walk;
+}
 
 bool PresentState::skewed() const {
     return skew[0] != 0 || skew[1] != 0 || skew[2] != 0 || skew[3] != 0;
@@ -54,13 +59,13 @@ VX3 PresentState::transform(const VXXF& p) const {
 }
 
 VX PresentState::project(const VX3& p, int eye) const {
-    const double sx = engine->canvasScale.x;
+    const double sx = walkOf->canvasScale.x;
     const double f = sx * persp.z;
     if (persp.z == noPerspective || p.z == std::trunc(f))
         return VX{p.x, p.y};
     const double k = f / (f - p.z);
     const int64_t e = pixelOf(eye * sx * persp.x);
-    const int64_t cx = engine->canvasSize.x / 2, cy = engine->canvasSize.y / 2;
+    const int64_t cx = walkOf->canvasSize.x / 2, cy = walkOf->canvasSize.y / 2;
     const int64_t x = pixelOf(static_cast<double>(p.x - cx - e) * k);
     const int64_t y = pixelOf(static_cast<double>(p.y - cy) * k);
     return VX{pixelOf(static_cast<double>(cx + e + x + eye * std::llabs(e))),
@@ -82,23 +87,32 @@ VXF PresentState::toPicture(const VX3& d) const {
 }
 
 bool PresentState::pickInWindow() const {
-    return !engine->correlating || engine->pick.x < 0 || Inside(window, engine->pick);
+    return !correlating() || !positionalPick() || Inside(window, pick());
+}
+
+const PictureSpace& PresentState::picture() const {
+    return walkOf->picture;
 }
 
 Canvas* PresentState::canvas() const {
-    return engine->canvas.get();
+    return walkOf->canvas;
 }
 
 bool PresentState::correlating() const {
-    return engine->correlating;
+    return walkOf->correlating();
 }
 
 VX PresentState::pick() const {
-    return engine->pick;
+    return walkOf->pick.point();
+}
+
+bool PresentState::positionalPick() const {
+    return walkOf->pick.positional();
 }
 
 ResponsePath& PresentState::path() const {
-    return engine->path;
+    assert(walkOf->path != nullptr);
+    return *walkOf->path;
 }
 
 bool PresentState::showsDepth() const {

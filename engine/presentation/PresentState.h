@@ -14,6 +14,7 @@ class Canvas;
 class ColourMatrix;
 class PictureSpace;
 class ResponsePath;
+class Walk;
 
 // 2^30: a perspective distance that means no perspective, and the upper corner of the window
 // before any window has been met.
@@ -28,12 +29,16 @@ int32_t clampPixel(int64_t v);
 
 // The state carried down a walk of the picture space: each subpicture's parameters change
 // its own copy, which its links and primitives then use. Geometry maps picture units to
-// canvas pixels (origin lower left, y upward); the engine gives the canvas, the pick and
-// the mode of the walk.
+// canvas pixels (origin lower left, y upward); the walk gives the canvas, the pick and
+// whether it draws or picks.
 class PresentState {
 public:
-    // The start state of a walk over space.
-    explicit PresentState(PictureSpace& space);
+    // The start state of a walk.
+    explicit PresentState(Walk& walk);
+    // The same state in another walk, which must have measured the same canvas.
+    PresentState(const PresentState& state, Walk& walk);
+    PresentState(const PresentState&) = default;
+    PresentState& operator=(const PresentState&) = delete;
 
     // A picture point to a canvas point with depth: skew, scale, rotation, then pos.
     VX3 transform(const VXXF& p) const;
@@ -46,15 +51,16 @@ public:
     // strictly inside the window.
     bool pickInWindow() const;
 
-    PictureSpace& space() const { return *engine; }
-    // The engine's drawing surface; null without one.
+    Walk& walk() const { return *walkOf; }
+    const PictureSpace& picture() const;
+    // The walk's drawing surface; null without one.
     Canvas* canvas() const;
     bool correlating() const;
     // The point the correlation tests: a canvas point, or (−1, key) and (−2, posted event).
     VX pick() const;
     // The pick is a canvas point rather than a key or a posted event.
-    bool positionalPick() const { return pick().x >= 0; }
-    // Where the correlation's hits go.
+    bool positionalPick() const;
+    // Where the correlation's hits go; only while correlating.
     ResponsePath& path() const;
     // A left and a right image are drawn.
     bool stereo() const { return persp.x != 0; }
@@ -86,5 +92,5 @@ public:
 private:
     bool skewed() const;
 
-    PictureSpace* engine;
+    Walk* walkOf;
 };

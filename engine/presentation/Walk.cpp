@@ -1,19 +1,20 @@
 #include "engine/presentation/Walk.h"
 
 #include "engine/EngineLog.h"
-#include "engine/interaction/Drag.h"
+#include "engine/model/ItemKinds.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
+#include "engine/presentation/ResponsePath.h"
 
-#include <algorithm>
-#include <iterator>
 #include <ostream>
 #include <utility>
 
 namespace {
 
 void dumpState(const PresentState& s) {
+    const TextForm form = s.picture().textForm;
     std::ostream& log = engineLog();
     log << "\n--- GSW Parameters ---"
         << "\nname\t" << s.name << "\ndrag\t" << textOf(s.drag) << "\npos \t" << textOf(s.pos)
@@ -21,8 +22,9 @@ void dumpState(const PresentState& s) {
     s.orient.print(log);
     log << "skew\t" << textOf(VXF{s.skew[0], s.skew[1]}) << " " << textOf(VXF{s.skew[2], s.skew[3]})
         << "\npersp\t" << textOf(s.persp) << "\nwindow\t" << textOf(s.window) << "\ncolour\t"
-        << colourText(s.colour) << "\nstyle\t" << textOf(s.style) << "\nrender\t"
-        << textOf(s.render) << "\nfont\t" << textOf(s.font) << "\nstate\t" << s.state << std::endl;
+        << colourText(s.colour, form) << "\nstyle\t" << textOf(s.style) << "\nrender\t"
+        << textOf(s.render, form) << "\nfont\t" << textOf(s.font) << "\nstate\t" << s.state
+        << std::endl;
 }
 
 // What waits for a subpicture's first link or primitive: the dump of its state, and for its
@@ -39,13 +41,11 @@ struct Pending {
     }
 };
 
-// The primitives whose hit can start a drag.
-constexpr int draggableKinds[] = {keyLocate, keyCircle, keyBox,   keyFigure,
-                                  keyPrism,  keyPyram,  keyBasket};
-
-bool draggable(int key) {
-    return std::find(std::begin(draggableKinds), std::end(draggableKinds), key) !=
-           std::end(draggableKinds);
+void tracePath(const ResponsePath& path) {
+    if (!traceOn)
+        return;
+    engineLog() << "\n--- Response Path ---\n";
+    path.dump(engineLog());
 }
 
 void traceItem(const char* what, const SubItem& item) {
@@ -54,27 +54,75 @@ void traceItem(const char* what, const SubItem& item) {
 }
 
 // A hit on item of pic (only correlation hits): pic's name goes on the path unless it is
-// "nil", and a hit on one of its own draggable primitives may start a drag.
-void answerHit(SubPic& pic, const SubItem& item, const PresentState& s) {
+// "nil", and a hit on one of its own draggable primitives is reported to the walk.
+void answerHit(const SubPic& pic, const SubItem& item, const PresentState& s) {
     const String& name = pic.name();
     if (!(name == "nil"))
         s.path().pushPlain("link", name);
     traceItem("Hit on ", item);
-    if (draggable(item.keyNumber()))
-        beginDrag(pic, s);
+    const Walk& w = s.walk();
+    if (itemKind(item.keyNumber()).draggable && w.onDraggableHit)
+        w.onDraggableHit(pic, s);
 }
 
 } // namespace
 
-bool walk(SubPic& pic, const PresentState& incoming) {
+Walk::Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path)
+    : picture(picture), canvas(canvas), pick(pick), path(path) {}
+
+Walk Walk::presentation(const PictureSpace& picture, Canvas* canvas) {
+    return Walk(picture, canvas, Pick(VX{}), nullptr);
+}
+
+Walk Walk::correlation(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
+                       DraggableHit onDraggableHit) {
+    Walk w(picture, canvas, pick, &path);
+    w.onDraggableHit = std::move(onDraggableHit);
+    return w;
+}
+
+void Walk::run() {
+    if (picture.root != nullptr)
+        walk(*picture.root, PresentState(*this));
+}
+
+void Walk::openCanvas(ColourValue background) {
+    if (canvas != nullptr && !correlating()) {
+        canvas->reset();
+        canvas->fillRect(background, VRect{});
+    }
+    canvasSize = canvas != nullptr ? canvas->clientSize() : VX{200, 200};
+    if (traceOn)
+        engineLog() << "Canvas opened, size: " << textOf(canvasSize) << ", background "
+                    << colourText(background, picture.textForm) << std::endl;
+}
+
+void presentationPhase(const PictureSpace& picture, Canvas* canvas) {
+    if (traceOn)
+        engineLog() << "\n=========== Presentation Phase ============\n";
+    Walk::presentation(picture, canvas).run();
+}
+
+void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
+                      Walk::DraggableHit onDraggableHit) {
+    if (traceOn)
+        engineLog() << "\n=========== Correlation Phase ============\n"
+                    << "Pointing at " << textOf(pick.point()) << std::endl;
+    path.clear();
+    path.pushPlain("*", "end");
+    Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit)).run();
+    tracePath(path);
+}
+
+bool walk(const SubPic& pic, const PresentState& incoming) {
     PresentState local(incoming);
     Pending pending;
     bool hit = false;
     for (ListData* element : pic) {
-        SubItem& item = asItem(element);
+        const SubItem& item = asItem(element);
         const int key = item.keyNumber();
         pending.before(key, local);
-        if (!item.present(local))
+        if (!presentItem(item, local))
             continue;
         if (key < keyLink) {
             traceItem("Interrupted on ", item);
@@ -86,27 +134,13 @@ bool walk(SubPic& pic, const PresentState& incoming) {
     return hit;
 }
 
-template <>
-bool Link::present(PresentState& state) {
-    return value != nullptr && walk(*value, state);
-}
-
-void presentationPhase(PictureSpace& space, bool paint) {
-    space.correlating = false;
-    space.paintFlag = paint;
-    const PresentState start(space);
-    if (traceOn)
-        engineLog() << "\n=========== Presentation Phase ============\n";
-    if (space.root != nullptr)
-        walk(*space.root, start);
-}
-
 void applyCanvasSettings(const PresentState& s) {
     if (traceOn)
         engineLog() << "Canvas setting clip: " << textOf(s.window)
-                    << ", colour: " << colourText(s.colour) << ", linestyle: " << textOf(s.style)
-                    << "\n\t\t rendering: " << textOf(s.render) << ", font: " << textOf(s.font)
-                    << std::endl;
+                    << ", colour: " << colourText(s.colour, s.picture().textForm)
+                    << ", linestyle: " << textOf(s.style)
+                    << "\n\t\t rendering: " << textOf(s.render, s.picture().textForm)
+                    << ", font: " << textOf(s.font) << std::endl;
     Canvas* canvas = s.canvas();
     if (canvas == nullptr)
         return;
@@ -117,14 +151,6 @@ void applyCanvasSettings(const PresentState& s) {
     canvas->setClip(s.window);
 }
 
-void openCanvas(PictureSpace& space, ColourValue background) {
-    Canvas* canvas = space.canvas.get();
-    if (canvas != nullptr && !space.correlating) {
-        canvas->reset(space.paintFlag);
-        canvas->fillRect(background, VRect{});
-    }
-    space.canvasSize = canvas != nullptr ? canvas->clientSize() : VX{200, 200};
-    if (traceOn)
-        engineLog() << "Canvas opened, size: " << textOf(space.canvasSize) << ", background "
-                    << colourText(background) << std::endl;
+bool presentLink(const Link& item, PresentState& state) {
+    return item.value != nullptr && walk(*item.value, state);
 }

@@ -1,24 +1,70 @@
 #pragma once
 
+#include "core/Vertex.h"
 #include "engine/model/Colour.h"
+#include "engine/presentation/Pick.h"
 
+#include <functional>
+
+class Canvas;
 class PictureSpace;
 class PresentState;
+class ResponsePath;
 class SubPic;
+
+// One walk of the picture from its root: whether it draws or picks, the canvas it draws on
+// or measures, the pick and the response path a correlation builds. Every subpicture's
+// PresentState on the way down refers to it; the first window of the walk measures the
+// canvas into it.
+class Walk {
+public:
+    // Called for a hit on a draggable primitive, with its subpicture and the state it was
+    // walked with; may add to the path.
+    using DraggableHit = std::function<void(const SubPic&, const PresentState&)>;
+
+    // Draws the picture on canvas (none: the walk only applies the parameters).
+    static Walk presentation(const PictureSpace& picture, Canvas* canvas);
+    // Tests pick, building path: the names of the subpictures down to each hit, its element,
+    // and "end", front first. The canvas is only measured, and texts are measured in it.
+    static Walk correlation(const PictureSpace& picture, Canvas* canvas, Pick pick,
+                            ResponsePath& path, DraggableHit onDraggableHit);
+
+    // Walks the picture from its root.
+    void run();
+
+    bool correlating() const { return path != nullptr; }
+    // The first window of the walk: outside correlation the canvas gets a fresh context
+    // filled with background; canvasSize becomes the canvas size, or 200 × 200 without one.
+    void openCanvas(ColourValue background);
+
+    const PictureSpace& picture;
+    Canvas* canvas;
+    Pick pick;
+    // Where a correlation's hits go; null in a presentation.
+    ResponsePath* path;
+    DraggableHit onDraggableHit;
+    // Width and height of the canvas area, and pixels per picture unit along x and y, as
+    // the first window set them.
+    VX canvasSize;
+    VXF canvasScale;
+
+private:
+    Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path);
+};
+
+// Draws the whole picture on canvas (none: the walk only applies the parameters).
+void presentationPhase(const PictureSpace& picture, Canvas* canvas);
+// Walks the whole picture for the pick and leaves path rebuilt: for each hit the names of the
+// subpictures down to it and its element, then "end". onDraggableHit may add to it.
+void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
+                      Walk::DraggableHit onDraggableHit = {});
 
 // Applies pic's items in order to a copy of incoming: parameters set the state (one that
 // answers true ends the walk of pic), links walk their targets, primitives draw or test the
 // pick. The canvas settings of pic are applied at its first primitive other than a link.
 // True when a link or primitive was hit. The structure test that follows every run and query
 // keeps the links free of loops and the walk within its depth and size bounds.
-bool walk(SubPic& pic, const PresentState& incoming);
+bool walk(const SubPic& pic, const PresentState& incoming);
 
-// Draws the whole picture from the root; paint: inside the canvas control's paint event.
-void presentationPhase(PictureSpace& space, bool paint);
-
-// Hands the state's fill, pen, font, text colours and clip to the engine's canvas.
+// Hands the state's fill, pen, font, text colours and clip to the walk's canvas.
 void applyCanvasSettings(const PresentState& state);
-
-// The first window of a walk: outside correlation the canvas gets a fresh context filled
-// with background; canvasSize becomes the canvas size, or 200 × 200 without a canvas.
-void openCanvas(PictureSpace& space, ColourValue background);

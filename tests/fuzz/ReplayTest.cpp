@@ -22,9 +22,8 @@ void PrintTo(const Target& target, std::ostream* out) {
 }
 
 const Target targets[] = {
-    {"statements", runStatements},
-    {"pixmap", runPixMap},
-    {"help", runHelpFile},
+    {"statements", runStatements}, {"pixmap", runPixMap},  {"help", runHelpFile},
+    {"gamefile", runGameFile},     {"rle", runRlePattern}, {"cells", runCellsPattern},
 };
 
 std::vector<uint8_t> bytesOf(const fs::path& file) {

@@ -1,5 +1,7 @@
 #include "TomeoFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const twoTopics =
@@ -128,6 +130,41 @@ TEST_F(HelpMgrTest, CrossReferencesListEveryHeadOnceHighestTopicFirst) {
     EXPECT_EQ(refsOf(2), Refs()) << "a head at the start of a text makes no reference";
 }
 
+TEST_F(HelpMgrTest, FindTellsAFindAtTheStartFromNoFind) {
+    ASSERT_TRUE(load(twoTopics));
+    EXPECT_EQ(help.Find(0, "Welcome", true), 0);
+    EXPECT_EQ(help.Find(1, "introduction", false), 4);
+    EXPECT_EQ(help.Find(1, "Usage", true), -1);
+    EXPECT_EQ(help.Find(1, "", true), -1);
+}
+
+// A candidate that failed after a delimiter used to hide the word starts it had passed.
+TEST_F(HelpMgrTest, AHeadOfSeveralWordsIsFoundAfterAWordThatBeginsItToo) {
+    ASSERT_TRUE(load("#win help window\r\nx\r\n#use Using\r\nthe help help window, help "
+                     "windows\r\n"));
+    EXPECT_EQ(help.Search(1, "help window", true), 9);
+    EXPECT_EQ(help.Search(1, "help windows", true), 22);
+    EXPECT_EQ(refsOf(1), Refs({{0, 9}}));
+}
+
+// The references must be what searching every topic for every head gives, however the heads
+// nest, repeat or end a text.
+TEST_F(HelpMgrTest, CrossReferencesAreWhereSearchFindsEachHead) {
+    ASSERT_TRUE(load("#a Game\r\nGame Manager, game files, the Game Manager\r\n"
+                     "#b Game Manager\r\nopen the (Game) Manager or the Game Man\r\n"
+                     "#c game files\r\nGame-Manager/game files 'Game'\r\n"
+                     "#d Game\r\nsee game Game\r\n"
+                     "#e Manager\r\nGame Manager\r\n"));
+    for (int i = 0; i < help.Topics(); ++i) {
+        Refs expected;
+        for (int j = 0; j < help.Topics(); ++j)
+            if (const int at = help.Search(i, help.GetHead(j).c_str(), true))
+                expected.insert(expected.begin(), {j, at});
+        EXPECT_EQ(refsOf(i), expected) << "topic " << i;
+    }
+    EXPECT_EQ(refsOf(1), Refs({{4, 16}, {3, 10}, {0, 10}})) << "a head found at its start counts";
+}
+
 TEST_F(HelpMgrTest, AFileMayHoldUpToItsBoundOfTopics) {
     ASSERT_TRUE(load(topics(HelpMgr::maxTopics)));
     EXPECT_EQ(help.Topics(), HelpMgr::maxTopics);
@@ -164,17 +201,22 @@ TEST_F(HelpMgrTest, RefusedFilesTellTheUserEveryTime) {
     }
 }
 
-TEST_F(HelpMgrTest, AMissingFileIsAnInformationAndHelpGoesOn) {
-    const std::string missing = path("Life.hlp");
-    HelpMgr::SetFile(missing.c_str());
-    HelpMgr::Help("");
-    HelpMgr::Help("intro");
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].kind, MsgKind::Information);
-    EXPECT_EQ(messages.shown[0].text, "The help file '" + missing +
-                                          "' cannot be opened. The session will continue "
-                                          "without help.");
-    EXPECT_EQ(help.Topics(), 0);
+// A pipe given as the help file blocked the Help button for ever.
+TEST_F(HelpMgrTest, AMissingFileOrNoRegularFileIsAnInformationAndHelpGoesOn) {
+    const std::string fifo = path("pipe.hlp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {path("Life.hlp"), fifo, dir.path().toStdString()}) {
+        messages.shown.clear();
+        HelpMgr::SetFile(name.c_str());
+        HelpMgr::Help("");
+        HelpMgr::Help("intro");
+        ASSERT_EQ(messages.shown.size(), 2u) << name;
+        EXPECT_EQ(messages.shown[0].kind, MsgKind::Information) << name;
+        EXPECT_EQ(messages.shown[0].text, "The help file '" + name +
+                                              "' cannot be opened. The session will continue "
+                                              "without help.");
+        EXPECT_EQ(help.Topics(), 0) << name;
+    }
 }
 
 TEST_F(HelpMgrTest, HelpLoadsTheNamedFileOnceAndANewNameClosesIt) {

@@ -1,9 +1,7 @@
 #include "TomeoFixture.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -83,15 +81,12 @@ TEST_F(MemFileTest, CipherNegatesUpToTheFirstZeroByteAndUndoesItself) {
     EXPECT_EQ(std::string(leadingZero.Buffer(), 2), std::string("\0A", 2));
 }
 
-TEST_F(MemFileTest, ReadLineEndsLinesWithABlankWithinTheSharedArea) {
+TEST_F(MemFileTest, ReadLineEndsLinesWithABlank) {
     const std::string longest(179, 'x');
     memFile file(at(write("lines.txt", "abc\n\n" + longest + "\n" + longest + "y\nlast")));
-    const char* line = file.readLine();
-    EXPECT_STREQ(line, "abc ");
+    EXPECT_STREQ(file.readLine(), "abc ");
     EXPECT_EQ(file.Length(), 4);
     EXPECT_STREQ(file.readLine(), " ");
-    memFile other(at(write("other.txt", "z\n")));
-    EXPECT_EQ(other.readLine(), line) << "one area for every instance";
     EXPECT_STREQ(file.readLine(), longest.c_str()) << "179 characters keep no blank";
     EXPECT_EQ(file.Length(), 180);
     EXPECT_EQ(file.readLine(), nullptr) << "180 characters do not fit";
@@ -100,21 +95,31 @@ TEST_F(MemFileTest, ReadLineEndsLinesWithABlankWithinTheSharedArea) {
     EXPECT_EQ(unterminated.readLine(), nullptr);
 }
 
-// A size that cannot be told must never become a buffer: a pipe cannot seek, and a directory
-// reports a size of 2^63 - 1 on common file systems.
-TEST_F(MemFileTest, FilesOfUntoldSizeGetNoBuffer) {
+// A line area shared by all instances made one file's line change when another was read.
+TEST_F(MemFileTest, ReadLineOfAnotherFileLeavesTheLineAlone) {
+    memFile first(at(write("first.txt", "abc\n")));
+    memFile second(at(write("second.txt", "z\n")));
+    const char* line = first.readLine();
+    EXPECT_STREQ(second.readLine(), "z ");
+    EXPECT_STREQ(line, "abc ");
+}
+
+// A pipe without a writer blocked the open for ever; a folder reports a size of 2^63 - 1 on
+// common file systems. Neither is a file to read.
+TEST_F(MemFileTest, AnythingButARegularFileCannotBeOpened) {
     const std::string fifo = path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK); // so that opening never blocks
-    ASSERT_GE(writer, 0);
     for (const std::string& name : {fifo, dir.path().toStdString()}) {
+        const std::string logBefore = logged();
         memFile file(at(name));
         file.readFile();
+        EXPECT_TRUE(file.fail()) << name;
         EXPECT_EQ(file.Length(), -1) << name;
         EXPECT_EQ(file.Buffer(), nullptr) << name;
         EXPECT_EQ(file.getLine(), nullptr) << name;
+        EXPECT_EQ(file.readLine(), nullptr) << name;
+        EXPECT_EQ(logged().substr(logBefore.size()), "Input file could not open '" + name + "'\n");
     }
-    close(writer);
 }
 
 } // namespace

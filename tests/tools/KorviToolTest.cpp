@@ -204,8 +204,7 @@ TEST_F(KorviTool, TheEngineLogShowsTheInitialLoad) {
     QFile log(dir.filePath("aKVM.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().toStdString(),
-              "Korvi interface created\n\n=========== Korvi IPL ============\n"
-              "Picture Space will be cleared\n");
+              "\n=========== Korvi IPL ============\nPicture Space will be cleared\n");
 }
 
 } // namespace

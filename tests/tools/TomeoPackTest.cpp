@@ -1,6 +1,11 @@
 #include "tests/help/TomeoFixture.h"
 #include "tests/support/ProgramRun.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
+#include <QDir>
+
 namespace {
 
 using Outcome = ProgramRun;
@@ -37,6 +42,16 @@ TEST_F(TomeoPackTest, PackScramblesWithCrLfLineEndsAndUnpackGivesThemBack) {
     }
 }
 
+// Malformed help files for tests are made without any check.
+TEST_F(TomeoPackTest, ScrambleNegatesAnyBytesUnchecked) {
+    const char bytes[] = "#a A\n#b\0\xF6";
+    const std::string malformed(bytes, sizeof bytes - 1);
+    write("bad.txt", malformed);
+    const Outcome scramble = run({"scramble", "bad.txt"});
+    EXPECT_EQ(scramble.status, 0) << scramble.err;
+    EXPECT_EQ(scramble.out, scrambled(malformed));
+}
+
 TEST_F(TomeoPackTest, DumpListsTopicsAndCrossReferences) {
     ASSERT_EQ(packed(twoTopics).status, 0);
     const Outcome dump = run({"dump", "help.hlp"});
@@ -51,9 +66,10 @@ TEST_F(TomeoPackTest, SearchPrintsThePosition) {
         const char* out;
     } cases[] = {
         {{"1", "introduction"}, "4\n"},
-        {{"1", "Introduction"}, "0\n"},
+        {{"1", "Introduction"}, "not found\n"},
         {{"1", "Introduction", "--case"}, "4\n"},
-        {{"1", "troduction", "--case"}, "0\n"},
+        {{"1", "troduction", "--case"}, "not found\n"},
+        {{"0", "welcome"}, "0 (the start of the text, where Tomeo's search finds nothing)\n"},
     };
     for (const auto& c : cases) {
         const Outcome search = run(QStringList{"search", "help.hlp"} + c.arguments);
@@ -69,10 +85,13 @@ TEST_F(TomeoPackTest, RefusedFilesAndUsageErrorsHaveTheirOwnExitStatus) {
         int status;
         const char* err;
     } cases[] = {
-        {{"dump", "missing.hlp"}, 1, "information: The help file 'missing.hlp' cannot be opened."},
-        {{"unpack", "missing.hlp"}, 1, "cannot read 'missing.hlp'"},
-        {{"pack", "missing.txt", "out.hlp"}, 1, "cannot read 'missing.txt'"},
-        {{"dump", "help.txt"}, 1, "error: There was a problem opening the help file."},
+        {{"dump", "missing.hlp"}, 1, "cannot read 'missing.hlp': no such file"},
+        {{"unpack", "missing.hlp"}, 1, "cannot read 'missing.hlp': no such file"},
+        {{"search", "missing.hlp", "0", "x"}, 1, "cannot read 'missing.hlp': no such file"},
+        {{"pack", "missing.txt", "out.hlp"}, 1, "cannot read 'missing.txt': no such file"},
+        {{"check", "."}, 1, "cannot read '.': not a regular file"},
+        {{"dump", "help.txt"}, 1, "'help.txt' is not scrambled"},
+        {{"unpack", "help.txt"}, 1, "'help.txt' is not scrambled"},
         {{}, 2, "no command"},
         {{"list", "help.hlp"}, 2, "unknown command 'list'"},
         {{"dump"}, 2, "wrong number of arguments for dump"},
@@ -109,11 +128,108 @@ TEST_F(TomeoPackTest, ViewWithoutADisplaySaysSoInOneLine) {
     }
 }
 
-TEST_F(TomeoPackTest, AMalformedTextIsRefusedAndNothingIsWritten) {
-    const Outcome pack = packed("#a A\n#b B\ntext\n");
-    EXPECT_EQ(pack.status, 1);
-    EXPECT_NE(pack.err.find("no help text; nothing written"), std::string::npos) << pack.err;
-    EXPECT_FALSE(std::ifstream(path("help.hlp")).good());
+// Packing used to write the help file, check it and delete it when it was refused: an
+// existing help file was lost, and so was the text itself when it was named as the output.
+TEST_F(TomeoPackTest, ARefusedPackLeavesEveryFileAsItWas) {
+    const std::string bad = "#a A\n#b B\ntext\n";
+    write("bad.txt", bad);
+    write("keep.hlp", "kept");
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {{"pack", "bad.txt", "keep.hlp"}, "'bad.txt' has errors; nothing written"},
+        {{"pack", "bad.txt", "bad.txt"}, "'bad.txt' is the text itself; nothing written"},
+        {{"pack", "help.txt", "./help.txt"}, "'./help.txt' is the text itself; nothing written"},
+        {{"pack", "help.txt", "nowhere/help.hlp"}, "cannot write 'nowhere/help.hlp'"},
+    };
+    write("help.txt", twoTopics);
+    for (const auto& c : cases) {
+        const Outcome pack = run(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(pack.status, 1) << what;
+        EXPECT_NE(pack.err.find(c.err), std::string::npos) << what << ": " << pack.err;
+    }
+    EXPECT_EQ(read("keep.hlp"), "kept");
+    EXPECT_EQ(read("bad.txt"), bad);
+    EXPECT_EQ(read("help.txt"), twoTopics);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
+        << "no temporary file is left behind";
+}
+
+TEST_F(TomeoPackTest, APackReplacesAnOldHelpFileAndKeepsItsPermissions) {
+    write("help.hlp", "old");
+    std::filesystem::permissions(path("help.hlp"), std::filesystem::perms(0640));
+    const Outcome pack = packed(twoTopics);
+    EXPECT_EQ(pack.status, 0) << pack.err;
+    EXPECT_EQ(read("help.hlp"), scrambled(twoTopicsCrLf));
+    EXPECT_EQ(std::filesystem::status(path("help.hlp")).permissions(),
+              std::filesystem::perms(0640));
+}
+
+// Only regular files are read: a pipe without a writer blocked every command for ever.
+TEST_F(TomeoPackTest, APipeIsNoFileToRead) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    for (const QStringList& arguments :
+         {QStringList{"dump", "pipe"}, QStringList{"unpack", "pipe"},
+          QStringList{"search", "pipe", "0", "x"}, QStringList{"pack", "pipe", "out.hlp"}}) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_NE(r.err.find("cannot read 'pipe': not a regular file"), std::string::npos) << r.err;
+    }
+}
+
+// Tomeo tells the reader only that the file has a problem; the author learns where.
+TEST_F(TomeoPackTest, ARefusedHelpFileIsExplainedWithItsLines) {
+    write("broken.hlp", scrambled("#a A\r\ntext\r\n#b B\r\n#c C\r\nmore\r\n"));
+    const char cut[] = "#a A\r\ntext\r\n#b B\r\n\0more\r\n";
+    write("cut.hlp", scrambled(std::string(cut, sizeof cut - 1)));
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {{"dump", "broken.hlp"}, "broken.hlp:3: error: the topic has no text"},
+        {{"search", "broken.hlp", "0", "x"}, "broken.hlp:3: error: the topic has no text"},
+        {{"dump", "cut.hlp"}, "cut.hlp:4: error: a zero byte: Tomeo reads nothing after it"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(TomeoPackTest, CheckReportsProblemsWithTheirLinesAndRefusesOnlyErrors) {
+    const struct {
+        const char* what;
+        const char* text;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"a well made text", "#a Alpha\nSee Beta, alpha.\n#b Beta\nSee Alpha, beta.\n", 0, ""},
+        {"a topic no reference reaches", "#a Alpha\nthe alpha\n#b Beta\nthe beta\n", 0,
+         "help.txt:3: warning: no other topic refers to 'Beta'\n"},
+        {"a subject the index misses", "#a Alpha\nSee Beta.\n#b Beta\nSee Alpha.\n", 0,
+         "help.txt:1: warning: the index search for 'alpha' does not find the topic: write the "
+         "word in its text, after its first character\n"
+         "help.txt:3: warning: the index search for 'beta' does not find the topic: write the "
+         "word in its text, after its first character\n"},
+        {"a head split by a line end",
+         "#a Alpha\nSee the Beta\n  Gamma, alpha.\n#b Beta Gamma\nSee Alpha, beta.\n", 0,
+         "help.txt:2: warning: 'Beta Gamma' is split by a line end, so it is no reference to "
+         "its topic\nhelp.txt:4: warning: no other topic refers to 'Beta Gamma'\n"},
+        {"an error", "#a Alpha\nSee #b, alpha.\n", 1,
+         "help.txt:2: error: '#' in mid-line: it would begin a topic; '#' may only begin a "
+         "topic line\n"},
+    };
+    for (const auto& c : cases) {
+        write("help.txt", c.text);
+        const Outcome check = run({"check", "help.txt"});
+        EXPECT_EQ(check.status, c.status) << c.what;
+        EXPECT_EQ(check.err, c.err) << c.what;
+        const Outcome pack = run({"pack", "help.txt", "help.hlp"});
+        EXPECT_EQ(pack.status, c.status) << c.what;
+    }
 }
 
 TEST_F(TomeoPackTest, HelpPrintsTheUsage) {

@@ -6,6 +6,8 @@
 
 const char* const usageText =
     "korvi [OPTIONS] [SCRIPT...]\n"
+    "korvi --show [--title NAME] [--image FILE] [--popup NAME] [--post N:SECONDS] [SCRIPT...]\n"
+    "                  the picture in the canvas window; each response path is printed\n"
     "  SCRIPT          a file of statements, one request per line; a first line beginning\n"
     "                  \"Korvi script file\" is skipped; \"-\" reads standard input\n"
     "  -e STATEMENT    one more request (repeatable; kept in order with the SCRIPTs)\n"

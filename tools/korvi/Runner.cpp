@@ -1,10 +1,7 @@
 #include "Runner.h"
 
-#include "engine/interaction/Correlation.h"
-#include "engine/interaction/Drag.h"
-#include "engine/model/PictureSpace.h"
 #include "engine/presentation/Canvas.h"
-#include "engine/presentation/Walk.h"
+#include "tools/korvi/ScriptLines.h"
 
 #include <cstdint>
 #include <fstream>
@@ -16,14 +13,9 @@
 
 namespace {
 
-const std::string scriptHeader = "Korvi script file";
-
-// The lines of a script; a first line beginning with the script header is not a request.
 void readLines(std::istream& in, std::vector<std::string>& requests) {
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false)
-        if (!(first && line.rfind(scriptHeader, 0) == 0))
-            requests.push_back(line);
+    const std::vector<std::string> lines = scriptLines(in);
+    requests.insert(requests.end(), lines.begin(), lines.end());
 }
 
 VX vxOf(std::pair<int, int> point) {
@@ -59,7 +51,7 @@ int Runner::run(const std::vector<std::string>& args) {
         return 2;
     prepareEngine(line);
     runRequests(requests);
-    bool allSucceeded = korvi.RunOK();
+    bool allSucceeded = engine.runOK();
     for (const CommandLine::Action& action : line.actions)
         allSucceeded = perform(action) && allSucceeded;
     return allSucceeded ? 0 : 1;
@@ -90,23 +82,23 @@ bool Runner::readScript(const std::string& path, std::vector<std::string>& reque
 }
 
 void Runner::prepareEngine(const CommandLine& line) {
-    engineOf(korvi).setCanvas(std::make_unique<Canvas>(line.width, line.height));
+    engine.setCanvas(std::make_unique<Canvas>(line.width, line.height));
     for (const std::string& image : line.images)
-        korvi.LoadImageA(image.c_str());
+        engine.loadImage(image.c_str());
 }
 
 void Runner::runRequests(const std::vector<std::string>& requests) {
-    korvi.Clear();
+    engine.clear();
     readPathToItsEnd(); // "init" and "end" of the initial load are not printed
     for (const std::string& request : requests)
-        korvi.RequestQ(request.c_str());
+        engine.queueRequest(request.c_str());
     readPathToItsEnd(); // which runs the queue and presents a good run
-    out << (korvi.RunOK() ? "# run ok\n" : "# run failed\n");
+    out << (engine.runOK() ? "# run ok\n" : "# run failed\n");
     printResults();
 }
 
 void Runner::readPathToItsEnd() {
-    while (korvi.ResponseQ().Length() > 0) {
+    while (engine.nextResponse().Length() > 0) {
     }
 }
 
@@ -118,17 +110,17 @@ bool Runner::perform(const CommandLine::Action& action) {
 }
 
 void Runner::printResults() {
-    for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
+    for (String text = engine.nextResult(); text.Length() > 0; text = engine.nextResult())
         out << text << "\n";
 }
 
 void Runner::present() {
-    presentationPhase(engineOf(korvi), false);
+    engine.present(false);
     rendered = true;
 }
 
 bool Runner::query(Runner& r, const std::string& statement) {
-    const bool ok = r.korvi.Query(statement.c_str());
+    const bool ok = r.engine.query(statement.c_str());
     r.out << (ok ? "# query ok\n" : "# query failed\n");
     r.printResults();
     return ok;
@@ -136,27 +128,27 @@ bool Runner::query(Runner& r, const std::string& statement) {
 
 bool Runner::list(Runner& r, const std::string&) {
     r.out << "# list\n";
-    r.korvi.ListSubpix();
+    r.engine.listSubpictures();
     r.printResults();
     return true;
 }
 
 bool Runner::images(Runner& r, const std::string&) {
     r.out << "# images\n";
-    r.korvi.ListImages();
+    r.engine.listImages();
     r.printResults();
     return true;
 }
 
 bool Runner::save(Runner& r, const std::string&) {
     r.out << "# save\n";
-    r.korvi.Save(r.out);
+    r.engine.save(r.out);
     return true;
 }
 
 bool Runner::render(Runner& r, const std::string& file) {
     r.present();
-    const QImage& image = engineOf(r.korvi).canvas->image();
+    const QImage& image = r.engine.canvas()->image();
     r.out << "# render " << file << " " << image.width() << "x" << image.height() << "\n";
     if (image.save(QString::fromStdString(file), "PNG"))
         return true;
@@ -168,7 +160,7 @@ bool Runner::pixel(Runner& r, const std::string& point) {
     if (!r.rendered)
         r.present();
     const auto [x, y] = integerPair("--pixel", point, ',');
-    const QImage& image = engineOf(r.korvi).canvas->image();
+    const QImage& image = r.engine.canvas()->image();
     const int row = image.height() - 1 - y; // canvas y points upward
     if (x < 0 || x >= image.width() || row < 0 || row >= image.height()) {
         r.err << "korvi: pixel " << point << " lies outside the " << image.width() << "x"
@@ -183,13 +175,13 @@ bool Runner::pixel(Runner& r, const std::string& point) {
 
 void Runner::printPath(const std::string& heading) {
     out << "# " << heading << "\n";
-    for (String value = korvi.ResponseQ(); value.Length() > 0; value = korvi.ResponseQ())
+    for (String value = engine.nextResponse(); value.Length() > 0; value = engine.nextResponse())
         out << value << "\n";
 }
 
 bool Runner::pick(Runner& r, const std::string& point) {
     const VX at = vxOf(canvasPoint("--pick", point));
-    correlationPhase(engineOf(r.korvi), at);
+    r.engine.pick(Pick(at));
     r.printPath("pick " + textOfPoint(at));
     return true;
 }
@@ -197,14 +189,14 @@ bool Runner::pick(Runner& r, const std::string& point) {
 // A key typed into the canvas picks at (−1, its code as a signed 8-bit value).
 bool Runner::key(Runner& r, const std::string& character) {
     const char c = characterOf("--key", character);
-    correlationPhase(engineOf(r.korvi), VX{-1, static_cast<int8_t>(c)});
+    r.engine.pick(Pick::key(static_cast<int8_t>(c)));
     r.printPath(std::string("key ") + c);
     return true;
 }
 
 bool Runner::post(Runner& r, const std::string& number) {
     const int n = integerOf("--post", number);
-    correlationPhase(engineOf(r.korvi), VX{-2, n});
+    r.engine.pick(Pick::posted(n));
     r.printPath("post " + std::to_string(n));
     return true;
 }
@@ -213,11 +205,10 @@ bool Runner::post(Runner& r, const std::string& number) {
 // release.
 bool Runner::drag(Runner& r, const std::string& points) {
     const auto [from, to] = canvasPoints("--drag", points);
-    PictureSpace& space = engineOf(r.korvi);
-    correlationPhase(space, vxOf(from));
-    if (space.dragging) {
-        dragTo(space, vxOf(to));
-        stopDrag(space);
+    r.engine.pick(Pick(vxOf(from)));
+    if (r.engine.dragging()) {
+        r.engine.dragTo(vxOf(to));
+        r.engine.stopDrag();
     }
     r.printPath("drag " + textOfPoint(vxOf(from)) + ":" + textOfPoint(vxOf(to)));
     return true;
@@ -225,7 +216,7 @@ bool Runner::drag(Runner& r, const std::string& points) {
 
 bool Runner::popup(Runner& r, const std::string& choice) {
     const auto [name, word] = popupChoice("--popup", choice);
-    popupCorrelation(engineOf(r.korvi), name.c_str(), word.c_str());
+    r.engine.choosePopup(name.c_str(), word.c_str());
     r.printPath("popup " + name + "," + word);
     return true;
 }

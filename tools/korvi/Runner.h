@@ -1,13 +1,11 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "korvi/KVIfc.h"
+#include "engine/interaction/Engine.h"
 
 #include <iosfwd>
 #include <string>
 #include <vector>
-
-class PictureSpace;
 
 // Runs the engine as the command line asks, on an off-screen canvas, and prints what it
 // answers.
@@ -53,6 +51,6 @@ private:
 
     std::ostream& out;
     std::ostream& err;
-    KVIfc korvi;
+    Engine engine;
     bool rendered = false;
 };

@@ -1,10 +1,15 @@
-// tomeo-pack: scrambles plain help texts into help files and shows what Tomeo reads in them.
+// tomeo-pack: checks plain help texts, scrambles them into help files and shows what Tomeo
+// reads in them.
+#include "HelpText.h"
+#include "PackFiles.h"
+#include "Reading.h"
 #include "View.h"
 #include "korvi/Tomeo.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,16 +17,25 @@
 namespace {
 
 const char* const usage =
-    "usage: tomeo-pack pack TEXTFILE HLPFILE     scramble a plain help text into a help file\n"
-    "                                            (line ends become CR LF)\n"
+    "usage: tomeo-pack pack TEXTFILE HLPFILE     check a plain help text and scramble it into\n"
+    "                                            a help file (example marks become blanks,\n"
+    "                                            line ends CR LF); HLPFILE changes only when\n"
+    "                                            the text has no error\n"
+    "       tomeo-pack check TEXTFILE            report every problem of a plain help text\n"
     "       tomeo-pack unpack HLPFILE            write the plain text to standard output\n"
+    "       tomeo-pack scramble FILE             write FILE scrambled to standard output,\n"
+    "                                            unchecked (for malformed files to test with)\n"
     "       tomeo-pack dump HLPFILE              list the topics and their cross-references\n"
     "       tomeo-pack search HLPFILE I PATTERN [--case]\n"
-    "                                            print where PATTERN begins a word of topic I;\n"
-    "                                            without --case give PATTERN in lower case\n"
+    "                                            print where PATTERN first begins a word of\n"
+    "                                            topic I; without --case give PATTERN in\n"
+    "                                            lower case\n"
     "       tomeo-pack view HLPFILE [MARK|Index] show the help windows on the topic MARK\n"
     "                                            until the last one is closed\n"
-    "       tomeo-pack --help                    show this text\n";
+    "       tomeo-pack --help                    show this text\n"
+    "Problems are reported as FILE:LINE: error: or warning:, and a text; errors refuse a pack.\n"
+    "Exit status: 0 done, 1 refused (a file that cannot be read or written, a text with\n"
+    "errors, a help file Tomeo refuses), 2 wrong usage.\n";
 
 enum Status { Success = 0, Refused = 1, UsageError = 2 };
 
@@ -37,68 +51,141 @@ Status usageError(const std::string& what) {
     return UsageError;
 }
 
-// The text of a file as Tomeo reads it, optionally unscrambled; it ends at a zero byte.
-bool readWhole(const std::string& path, bool unscramble, std::string& text) {
-    memFile file(path.c_str());
-    file.readFile();
-    if (!file.Buffer())
-        return false;
-    if (unscramble)
-        file.Cipher();
-    text.assign(file.Buffer());
-    return true;
-}
-
-bool writeWhole(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
-std::string withCrLf(const std::string& text) {
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            result += '\r';
-        result += text[i];
-    }
-    return result;
-}
-
-// Loads the help file into mainHelp; on refusal its message has gone to standard error.
+// Loads a help file into mainHelp; on refusal its message has gone to standard error.
 bool loadHelp(const std::string& path) {
+    HelpMgr::SetFile(""); // a file of the same name as the last one is read again
     HelpMgr::SetFile(path.c_str());
     return HelpMgr::mainHelp.Load();
 }
 
-// The plain text goes out first and is then scrambled by Tomeo's own Cipher, so that packing
-// and reading can never disagree.
-Status pack(const Args& args) {
-    std::string text;
-    if (!readWhole(args[0], false, text))
-        return refuse("cannot read '" + args[0] + "'");
-    const std::string& help = args[1];
-    if (!writeWhole(help, withCrLf(text)) || !readWhole(help, true, text) ||
-        !writeWhole(help, text))
-        return refuse("cannot write '" + help + "'");
-    if (loadHelp(help))
-        return Success;
-    std::remove(help.c_str());
-    return refuse("'" + args[0] + "' is no help text; nothing written");
+// Loads a plain help text into mainHelp through a help file of its own.
+bool loadText(const std::string& plain) {
+    TempFile file(std::filesystem::temp_directory_path().string());
+    return file.writeScrambled(plain) && loadHelp(file.path());
 }
 
-Status unpack(const Args& args) {
-    std::string text;
-    if (!readWhole(args[0], true, text))
-        return refuse("cannot read '" + args[0] + "'");
-    std::cout << text << std::flush;
+// What Tomeo's reading of a well laid out text shows: it is loaded with its line ends joined,
+// and then as it will be packed.
+Problems readingProblemsOf(const HelpText& text) {
+    const Problems refused{{Problem::Error, 0, "Tomeo refuses the text"}};
+    const JoinedText joined = text.joined();
+    if (!loadText(joined.text))
+        return refused;
+    const References joinedReferences = referencesOf(HelpMgr::mainHelp);
+    if (!loadText(text.packed()))
+        return refused;
+    return readingProblems(text, HelpMgr::mainHelp, joined, joinedReferences);
+}
+
+// Every problem of a text, by line: those of its layout, then those of Tomeo's reading.
+Problems problemsOf(const HelpText& text) {
+    Problems problems = text.layoutProblems();
+    if (hasErrors(problems))
+        return problems;
+    const Problems reading = readingProblemsOf(text);
+    problems.insert(problems.end(), reading.begin(), reading.end());
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return problems;
+}
+
+// Prints the problems as FILE:LINE: kind: text; answers whether there was no error.
+bool report(const std::string& file, const Problems& problems) {
+    for (const Problem& problem : problems)
+        std::cerr << file << (problem.line ? ":" + std::to_string(problem.line) : "") << ": "
+                  << (problem.kind == Problem::Error ? "error" : "warning") << ": " << problem.what
+                  << "\n";
+    return !hasErrors(problems);
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+// The help file is written beside the old one and takes its place only once Tomeo has read
+// it, so a refused pack leaves every file as it was.
+Status pack(const Args& args) {
+    const std::string &source = args[0], &target = args[1];
+    std::string plain;
+    if (!readBytes(source, plain))
+        return refuse(cannotRead(source));
+    if (sameFile(source, target))
+        return refuse("'" + target + "' is the text itself; nothing written");
+    const HelpText text(plain);
+    if (!report(source, problemsOf(text)))
+        return refuse("'" + source + "' has errors; nothing written");
+    TempFile packed(folderOf(target));
+    if (!packed.writeScrambled(text.packed()) || !loadHelp(packed.path()) ||
+        !packed.replace(target))
+        return refuse("cannot write '" + target + "'; nothing written");
     return Success;
 }
 
+Status check(const Args& args) {
+    std::string plain;
+    if (!readBytes(args[0], plain))
+        return refuse(cannotRead(args[0]));
+    return report(args[0], problemsOf(HelpText(plain))) ? Success : Refused;
+}
+
+// A plain text holds line feeds and number signs; scrambled, they are bytes 0xF6 and 0xDD.
+bool looksScrambled(const std::string& bytes) {
+    const auto count = [&bytes](char c) { return std::count(bytes.begin(), bytes.end(), c); };
+    return count('\xF6') + count('\xDD') >= count('\n') + count('#');
+}
+
+// Help files hold each byte negated; negating again gives the plain text back.
+void negate(std::string& bytes) {
+    for (char& c : bytes)
+        c = char(-static_cast<unsigned char>(c));
+}
+
+// The plain text of a help file; Tomeo reads it up to a zero byte.
+bool unscrambled(const std::string& path, std::string& text, std::string& why) {
+    if (!readBytes(path, text)) {
+        why = cannotRead(path);
+        return false;
+    }
+    if (!looksScrambled(text)) {
+        why = "'" + path + "' is not scrambled: it is a plain text; pack it first";
+        return false;
+    }
+    negate(text);
+    return true;
+}
+
+Status unpack(const Args& args) {
+    std::string text, why;
+    if (!unscrambled(args[0], text, why))
+        return refuse(why);
+    std::cout << text.c_str() << std::flush;
+    return Success;
+}
+
+Status scramble(const Args& args) {
+    std::string bytes;
+    if (!readBytes(args[0], bytes))
+        return refuse(cannotRead(args[0]));
+    negate(bytes);
+    std::cout << bytes << std::flush;
+    return Success;
+}
+
+// Loads a help file for the commands that read it; a refused one gets the author's reasons.
+Status loadForAuthor(const std::string& path) {
+    std::string text, why;
+    if (!unscrambled(path, text, why))
+        return refuse(why);
+    if (loadHelp(path))
+        return Success;
+    report(path, HelpText(text).layoutProblems());
+    return Refused;
+}
+
 Status dump(const Args& args) {
-    if (!loadHelp(args[0]))
-        return Refused;
+    if (const Status loaded = loadForAuthor(args[0]))
+        return loaded;
     const HelpMgr& help = HelpMgr::mainHelp;
     std::cout << "topics " << help.Topics() << "\n";
     for (int i = 0; i < help.Topics(); ++i) {
@@ -116,17 +203,26 @@ bool readNumber(const std::string& text, int& number) {
     return error == std::errc() && stop == end;
 }
 
+// Tomeo answers 0 both for no find and for a find at the text's start; the author is told which.
+std::string searchAnswer(int found) {
+    if (found < 0)
+        return "not found";
+    return found > 0 ? std::to_string(found)
+                     : "0 (the start of the text, where Tomeo's search finds nothing)";
+}
+
 Status search(const Args& args) {
     int topic = 0;
     if (!readNumber(args[1], topic))
         return usageError("'" + args[1] + "' is no topic number");
     if (args.size() == 4 && args[3] != "--case")
         return usageError("unknown option '" + args[3] + "'");
-    if (!loadHelp(args[0]))
-        return Refused;
+    if (const Status loaded = loadForAuthor(args[0]))
+        return loaded;
     if (topic < 0 || topic >= HelpMgr::mainHelp.Topics())
         return usageError("'" + args[0] + "' has no topic " + args[1]);
-    std::cout << HelpMgr::mainHelp.Search(topic, args[2].c_str(), args.size() == 4) << "\n";
+    std::cout << searchAnswer(HelpMgr::mainHelp.Find(topic, args[2].c_str(), args.size() == 4))
+              << "\n";
     return Success;
 }
 
@@ -137,13 +233,18 @@ struct Command {
     Status (*run)(const Args&);
 };
 
+// One command a line, so that a new one is one more line.
+// clang-format off
 const Command commands[] = {
     {"pack", 2, 2, pack},
+    {"check", 1, 1, check},
     {"unpack", 1, 1, unpack},
+    {"scramble", 1, 1, scramble},
     {"dump", 1, 1, dump},
     {"search", 3, 4, search},
     {"view", 1, 2, [](const Args& args) { return Status(viewHelp(args)); }},
 };
+// clang-format on
 
 Status runCommand(const std::string& name, const Args& args) {
     for (const Command& command : commands) {

@@ -5,9 +5,10 @@
 #include "korvi/korvi_export.h"
 
 #include <iosfwd>
+#include <memory>
 
-class PictureSpace;
-class CanvasWindow;
+class Engine;
+class KanvasDlg;
 
 // The interface of the Korvi engine. A client hands it statements of the picture language,
 // lets the engine run them, reads the result queue, and reads the response path whenever the
@@ -38,8 +39,12 @@ public:
     String ResponseQ();
     // The outcome of the last run or query.
     bool RunOK();
+    // Calls the client's response callback; nothing without one.
     void Respond();
+    // Calls the client's manager callback and answers what it answers; false without one.
     bool RunMgr();
+    // Runs the canvas window modally; returns when the user leaves it or Close is called.
+    void DoCanvas();
     // Ends the open canvas dialog; nothing without one.
     void Close();
     // Asks the open canvas dialog for a pick at the posted event number v.y after the
@@ -61,12 +66,12 @@ public:
     // Writes the text and a line end to the engine log.
     void Log(const String& text);
 
-    // The engine object behind an interface, for the engine's own dialog and tools.
-    friend PictureSpace& engineOf(KVIfc& ifc);
-
 private:
-    PictureSpace* space = nullptr;
-    CanvasWindow* canvasDlg = nullptr;
+    std::unique_ptr<Engine> engine;
+    // The open canvas window while DoCanvas runs.
+    KanvasDlg* canvasDlg = nullptr;
     void (*responseHandler)() = nullptr;
     bool (*managerHandler)() = nullptr;
+    // The title outlives the dialogs that show it.
+    String canvasTitle;
 };

@@ -5,6 +5,7 @@
 #include "korvi/Messenger.h"
 #include "korvi/tomeo_export.h"
 
+#include <array>
 #include <cassert>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,8 @@ TOMEO_EXPORT void SetLog(std::ofstream& stream);
 // A whole file read into one buffer and handed out line by line. Construct it on a path, call
 // readFile once, then take lines with getLine or use Buffer and Length (Cipher first for a
 // scrambled file). Every step logs to logg. The buffer holds the file and one zero byte.
+// Only regular files are opened: anything else (a pipe, a device, a folder) fails as a file
+// that cannot be opened, so that reading it can neither block nor run without end.
 class TOMEO_EXPORT memFile : public std::ifstream {
 public:
     explicit memFile(const String& path);
@@ -32,21 +35,24 @@ public:
     void readFile();
     // The next line without its line feed, inside the buffer; null after the last line feed.
     char* getLine();
-    // The next line of the stream itself, with one blank in place of its line end, in an area
-    // shared by all instances; null at the end or for a line of 180 bytes or more.
+    // The next line of the stream itself, with one blank in place of its line end, in this
+    // instance's line area; null at the end or for a line of 180 bytes or more.
     char* readLine();
     // Negates every byte up to the first zero byte; applying it twice restores the text.
     void Cipher();
     int Length() const { return length; }
-    char* Buffer() const { return buffer; }
+    char* Buffer() const { return buffer.get(); }
 
 private:
+    static constexpr int lineArea = 180;
+
     // Answers whether a fresh buffer of length + 1 bytes was allocated.
     bool allo();
 
-    char* buffer = nullptr;
+    std::unique_ptr<char[]> buffer;
     char* cur = nullptr;
     int length = 0;
+    std::array<char, lineArea> line{};
 };
 
 class helpDlg1;
@@ -85,8 +91,8 @@ public:
         List::Node* node;
     };
 
-    // A file of more topics is refused: finding the cross-references searches every topic's
-    // text for every head.
+    // A file of more topics is refused: every topic may refer to every other, so the
+    // cross-references grow with the square of the topics.
     static constexpr int maxTopics = 500;
 
     HelpMgr();
@@ -124,9 +130,11 @@ public:
     String GetText(int i) const;
     // The first topic with exactly that mark; 0, logged, when there is none.
     int TopicIx(const String& mark) const;
-    // Where pattern begins a word of topic i's text; 0 when it does not (or only at 0).
+    // Where pattern first begins a word of topic i's text; 0 when it does not, or first at 0.
     // Without caseSensitive the text's capitals A to Z are lowered, the pattern is not.
     int Search(int i, const char* pattern, bool caseSensitive) const;
+    // As Search, but -1 when pattern begins no word, so that a find at 0 can be told apart.
+    int Find(int i, const char* pattern, bool caseSensitive) const;
     RefIter GetTopics(int i) const;
 
 private:

@@ -1,7 +1,4 @@
-#include "engine/interaction/Drag.h"
-
-#include "PickTestSupport.h"
-#include "engine/model/PictureSpace.h"
+#include "EngineTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -10,19 +7,20 @@
 
 namespace {
 
-// Subpicture D at canvas (100, 100), dragged as the canvas dialog drags: a press that picks,
+// Subpicture D at canvas (100, 100), dragged as the canvas window drags: a press that picks,
 // mouse moves, a release.
-class Dragging : public PickTest {
+class Dragging : public EngineTest {
 protected:
     void picture(const std::string& items) {
-        rebuild({"root window 0j0 400j300, colour black, link D;", "D pos 100j100, " + items});
-        present();
+        engine.clear();
+        run({"root window 0j0 400j300, colour black, link D;", "D pos 100j100, " + items});
+        engine.present(false);
     }
     std::string drag(VX press, const std::vector<VX>& moves) {
-        correlationPhase(space, press);
+        engine.pick(Pick(press));
         for (const VX& p : moves)
-            dragTo(space, p);
-        stopDrag(space);
+            engine.dragTo(p);
+        engine.stopDrag();
         return values();
     }
 };
@@ -47,7 +45,7 @@ TEST_F(Dragging, OutcomesByMode) {
         picture(c.items);
         const std::string front = std::string("root | drag | ") + c.outcome + " | D | ";
         EXPECT_EQ(drag(c.press, {c.release}).substr(0, front.size()), front) << c.items;
-        EXPECT_EQ(space.dragging, nullptr);
+        EXPECT_FALSE(engine.dragging());
     }
 }
 
@@ -84,52 +82,52 @@ TEST_F(Dragging, ClicksThatDoNotDrag) {
 // (55, 72).
 TEST_F(Dragging, NoCanvasNoDrag) {
     picture("drag pos, box 10;");
-    space.setCanvas(nullptr);
-    correlationPhase(space, VX{54, 71});
-    EXPECT_EQ(space.dragging, nullptr);
+    engine.setCanvas(nullptr);
+    engine.pick(Pick(VX{54, 71}));
+    EXPECT_FALSE(engine.dragging());
     EXPECT_EQ(values(), "root | D | 0 1 | end");
 }
 
 // The exclusive-or image follows the mouse: each move erases the last image. Only D's own
 // box follows; its text would stay behind, and E, linked from D, stays where it is drawn.
 TEST_F(Dragging, OnlyTheSubpicturesOwnErasablePrimitivesFollowTheMouse) {
-    rebuild({"root window 0j0 400j300, colour black, link D;",
-             "D pos 100j100, drag pos, colour red, box 10, text 0j-20 'moving', link E;",
-             "E pos 200j0, box 10;"});
-    present();
+    run({"root window 0j0 400j300, colour black, link D;",
+         "D pos 100j100, drag pos, colour red, box 10, text 0j-20 'moving', link E;",
+         "E pos 200j0, box 10;"});
+    engine.present(false);
     const QImage still = image().copy();
-    correlationPhase(space, VX{105, 105});
-    dragTo(space, VX{125, 105});
+    engine.pick(Pick(VX{105, 105}));
+    engine.dragTo(VX{125, 105});
     const QImage first = image().copy();
     EXPECT_NE(first, still);
     EXPECT_EQ(first.copy(250, 0, 150, 300), still.copy(250, 0, 150, 300)) << "E stays";
     EXPECT_TRUE(is(130, 100, white)) << "the box, 20 pixels to the right, in the white pen";
-    dragTo(space, VX{125, 205});
-    dragTo(space, VX{125, 105});
+    engine.dragTo(VX{125, 205});
+    engine.dragTo(VX{125, 105});
     EXPECT_EQ(image(), first);
-    stopDrag(space);
+    engine.stopDrag();
 }
 
 TEST_F(Dragging, XscaleStretchesOnlyTheWidthOfTheImage) {
     picture("drag xscale, colour red, box 20;");
-    correlationPhase(space, VX{115, 100});
-    dragTo(space, VX{130, 100});
+    engine.pick(Pick(VX{115, 100}));
+    engine.dragTo(VX{130, 100});
     EXPECT_TRUE(is(140, 110, white) && is(60, 110, white)) << "sides 40 pixels from the origin";
     EXPECT_TRUE(is(130, 120, white) && !is(130, 140, white)) << "top still 20 above it";
-    stopDrag(space);
+    engine.stopDrag();
 }
 
 // The client may erase the dragged subpicture while the button is held, from the response
 // to a posted pick.
 TEST_F(Dragging, ASubpictureErasedDuringTheDragIsNoLongerDrawn) {
     picture("drag pos, box 10;");
-    correlationPhase(space, VX{110, 105});
-    space.eraseSubPic(space.findSubPic("D"));
+    engine.pick(Pick(VX{110, 105}));
+    run({"D erase;"});
     const QImage before = image().copy();
-    dragTo(space, VX{150, 105});
+    engine.dragTo(VX{150, 105});
     EXPECT_EQ(image(), before);
-    stopDrag(space);
-    EXPECT_EQ(space.dragging, nullptr);
+    engine.stopDrag();
+    EXPECT_FALSE(engine.dragging());
 }
 
 } // namespace

@@ -193,10 +193,13 @@ TEST_F(Interface, SaveWritesEverySubpictureNewestFirst) {
                          "\t  window 50.000j50.000 -50.000j-50.000;\n");
 }
 
+// What the plain function callbacks reach; each test starts them afresh.
 bool managerAnswer = false;
 int responses = 0;
 
 TEST_F(Interface, CallbacksAreCalledWhenSet) {
+    managerAnswer = false;
+    responses = 0;
     korvi.Respond();
     EXPECT_FALSE(korvi.RunMgr());
     korvi.SetResp([] { ++responses; });

@@ -1,6 +1,5 @@
 #include "engine/language/ColDec.h"
 #include "engine/language/VxDec.h"
-#include "engine/model/PrintForm.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,7 +47,6 @@ struct VertexCase {
 };
 
 TEST(VxDec, ReadsVerticesUpToItsLimit) {
-    printForm = false;
     const std::string overflowing(400, '9');
     const std::string afterAVertex = "1 " + overflowing + ";";
     const VertexCase cases[] = {
@@ -110,7 +108,6 @@ struct ColourCase {
 };
 
 TEST(ColDec, ReadsColoursAndMarks) {
-    printForm = false;
     const ColourCase cases[] = {
         {"255 0 0;", 1, true, "255 0 0  ", "1j1", "0"},
         {"red;", 1, true, "255 0 0  ", "1j1", "red"},

@@ -1,7 +1,6 @@
 #include "engine/language/SubDec.h"
-#include "engine/model/Keywords.h"
+#include "engine/model/ItemKinds.h"
 #include "engine/model/PictureSpace.h"
-#include "engine/model/PrintForm.h"
 #include "engine/model/SubContext.h"
 
 #include <algorithm>
@@ -23,8 +22,8 @@ protected:
     }
 
     bool run(const Texts& requests) {
-        space->results.Clear();
-        SubContext target(space.get(), &space->results);
+        answers.Clear();
+        SubContext target(*space, answers);
         SubDec decoder(target);
         for (const std::string& request : requests) {
             decoder.read(request.c_str());
@@ -36,22 +35,25 @@ protected:
 
     Texts results() const {
         Texts texts;
-        for (const String& text : space->results)
+        for (const String& text : answers)
             texts.push_back(text.c_str());
         return texts;
     }
 
     // The value texts of every item of number key in the named subpicture.
     Texts values(const char* name, int key) {
-        printForm = false;
+        const SubPic* pic = space->findSubPic(name);
+        return pic ? values(*pic, key) : Texts{"no subpicture " + std::string(name)};
+    }
+    Texts values(const SubPic& pic, int key) {
         Texts texts;
-        SubPic* pic = space->findSubPic(name);
-        for (int i = 0; pic->item(key, i).keyNumber() != 0; ++i)
-            texts.push_back(pic->item(key, i).valueText().c_str());
+        for (int i = 0; pic.item(key, i) != nullptr; ++i)
+            texts.push_back(pic.item(key, i)->valueText(TextForm::statement).c_str());
         return texts;
     }
 
     std::unique_ptr<PictureSpace> space;
+    ValueSet<String> answers;
 };
 
 struct EffectCase {
@@ -142,14 +144,18 @@ TEST_F(Statements, EveryKeywordReachesTheModel) {
 TEST_F(Statements, NilRightAfterLinkRemovesTheLinks) {
     ASSERT_TRUE(run({"X link A; X link nil;"}));
     EXPECT_TRUE(values("X", keyLink).empty());
-    EXPECT_EQ(space->findSubPic("nil"), &nullSubPic);
+    EXPECT_EQ(space->findSubPic("nil"), nullptr);
 }
 
 TEST_F(Statements, NilRightAfterWordKeywordsRemoves) {
-    ASSERT_TRUE(run({"X vis a, state s, name Y;", "Y vis nil, state nil, name nil;"}));
-    EXPECT_TRUE(values("Y", keyVis).empty());
-    EXPECT_TRUE(values("Y", keyState).empty());
-    EXPECT_EQ(space->findSubPic("nil"), &nullSubPic);
+    ASSERT_TRUE(run({"X vis a, state s, name Y;"}));
+    const SubPic* y = space->findSubPic("Y");
+    ASSERT_NE(y, nullptr);
+    ASSERT_TRUE(run({"Y vis nil, state nil, name nil;"}));
+    EXPECT_TRUE(values(*y, keyVis).empty());
+    EXPECT_TRUE(values(*y, keyState).empty());
+    EXPECT_EQ(y->name().Length(), 0);
+    EXPECT_EQ(space->findSubPic("nil"), nullptr);
 }
 
 struct QueryCase {
@@ -230,12 +236,12 @@ TEST_F(Statements, WhatWasHandedOverBeforeARefusalStays) {
     EXPECT_FALSE(run({"A pos 1; B pos 2, colour 999; C pos 3;"}));
     EXPECT_EQ(values("A", keyPos), (Texts{"1.000j0.000k0.000"}));
     EXPECT_EQ(values("B", keyPos), (Texts{"2.000j0.000k0.000"}));
-    EXPECT_EQ(space->findSubPic("C"), &nullSubPic);
+    EXPECT_EQ(space->findSubPic("C"), nullptr);
 }
 
 TEST_F(Statements, TheRunStopsAtTheRefusedRequest) {
     EXPECT_FALSE(run({"A pos 1;", "B orient 0j0;", "C pos 3;"}));
-    EXPECT_EQ(space->findSubPic("C"), &nullSubPic);
+    EXPECT_EQ(space->findSubPic("C"), nullptr);
     EXPECT_EQ(results().size(), 2u);
 }
 
@@ -250,7 +256,7 @@ TEST_F(Statements, StructureCommands) {
     EXPECT_EQ(values("W", keyColour), (Texts{"255 0 0  "}));
     EXPECT_TRUE(values("W", keyText).empty());
     EXPECT_TRUE(values("Y", keyColour).empty());
-    EXPECT_EQ(space->findSubPic("Z"), &nullSubPic);
+    EXPECT_EQ(space->findSubPic("Z"), nullptr);
 }
 
 TEST_F(Statements, PrintListsTheItems) {
@@ -270,8 +276,8 @@ TEST_F(Statements, ATextLongerThanTheStepBoundFailsTheRun) {
                                 std::to_string(Decoder::maxSteps) + " of " +
                                 std::to_string(longText.size())}));
     EXPECT_EQ(values("X", keyPos), (Texts{"1.000j0.000k0.000"}));
-    EXPECT_EQ(space->findSubPic("Y"), &nullSubPic);
-    EXPECT_EQ(space->findSubPic("Z"), &nullSubPic);
+    EXPECT_EQ(space->findSubPic("Y"), nullptr);
+    EXPECT_EQ(space->findSubPic("Z"), nullptr);
 }
 
 TEST_F(Statements, AComponentCutByTheStepBoundFailsTheRun) {

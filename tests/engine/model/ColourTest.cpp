@@ -1,7 +1,6 @@
 #include "engine/model/Colour.h"
 
 #include "core/List.h"
-#include "engine/model/PrintForm.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -65,10 +64,8 @@ TEST(Colour, TextWithAndWithoutPrintForm) {
         {colourNone, "0 0 256 ", "0 0 256 (none)"},
     };
     for (const Case& c : cases) {
-        printForm = false;
-        EXPECT_EQ(str(colourText(c.colour)), c.plain);
-        printForm = true;
-        EXPECT_EQ(str(colourText(c.colour)), c.printed);
+        EXPECT_EQ(str(colourText(c.colour, TextForm::statement)), c.plain);
+        EXPECT_EQ(str(colourText(c.colour, TextForm::print)), c.printed);
     }
 }
 
@@ -83,7 +80,6 @@ TEST(Colour, AverageAndPercentage) {
 }
 
 TEST(Colour, MarkListTextIsTheColourTextAndASeparator) {
-    printForm = false;
     ValueSet<COLmark> marks;
     marks.Add(COLmark{rgb(255, 0, 0), 0, 0});
     marks.Add(COLmark{colourNone, 1, 0});

@@ -2,7 +2,6 @@
 #include "engine/model/Par.h"
 #include "engine/model/PictureSpace.h"
 #include "engine/model/Prim.h"
-#include "engine/model/PrintForm.h"
 #include "engine/model/Solids.h"
 #include "engine/model/SubPic.h"
 
@@ -14,8 +13,7 @@
 namespace {
 
 std::string textIn(const SubItem& item, bool inPrintForm) {
-    printForm = inPrintForm;
-    return str(item.valueText());
+    return str(item.valueText(inPrintForm ? TextForm::print : TextForm::statement));
 }
 
 TEST(NewParam, DefaultsOfEveryParameter) {
@@ -43,8 +41,8 @@ TEST(NewParam, DefaultsOfEveryParameter) {
         {16, "state", "", ""},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<SubItem> item(newParam(c.n));
-        ASSERT_NE(item.get(), &nullItem) << c.n;
+        std::unique_ptr<SubItem> item = newParam(c.n);
+        ASSERT_NE(item, nullptr) << c.n;
         EXPECT_EQ(item->keyNumber(), c.n);
         EXPECT_EQ(str(item->keyword()), c.keyword);
         EXPECT_EQ(textIn(*item, false), c.plain) << c.keyword;
@@ -52,11 +50,9 @@ TEST(NewParam, DefaultsOfEveryParameter) {
     }
 }
 
-TEST(NewParam, NumbersWithoutAParameterGiveNullItem) {
+TEST(NewParam, NumbersWithoutAParameterGiveNone) {
     for (int n : {-1, 0, 10, 17, 18, 24, 32, 35})
-        EXPECT_EQ(newParam(n), &nullItem) << n;
-    EXPECT_EQ(nullItem.keyNumber(), 0);
-    EXPECT_EQ(str(nullItem.keyword()), "undefined");
+        EXPECT_EQ(newParam(n), nullptr) << n;
 }
 
 // One item of every class with a value that shows its text form.
@@ -80,7 +76,8 @@ std::vector<Sample> samples(SubPic& board) {
         {std::make_shared<NamePar>("board"), "name", 1, "board", "board"},
         {std::make_shared<VisPar>(onOff), "vis", 2, "on off ", "on off "},
         {std::make_shared<DetPar>(onOff), "det", 3, "on off ", "on off "},
-        {std::make_shared<DragPar>(SDrag{"h", 3}), "drag", 4, "xscale h", "xscale h"},
+        {std::make_shared<DragPar>(SDrag{"h", DragMode::xscale}), "drag", 4, "xscale h",
+         "xscale h"},
         {std::make_shared<PosPar>(VXXF{1, 2, 0.5}), "pos", 5, "1.000j2.000k0.500",
          "1.000j2.000k0.500"},
         {std::make_shared<OrientPar>(Pivot{{0, 1}, {1, 0, 0}}), "orient", 6,
@@ -144,25 +141,24 @@ TEST_F(ItemSamples, KeywordNumberAndValueTextInBothForms) {
 }
 
 TEST_F(ItemSamples, CloneKeepsClassAndWholeValue) {
-    printForm = true;
     for (const Sample& s : all) {
-        std::unique_ptr<SubItem> copy(s.item->clone());
+        std::unique_ptr<SubItem> copy = s.item->clone();
         ASSERT_NE(copy.get(), s.item.get());
         EXPECT_EQ(typeid(*copy), typeid(*s.item)) << s.keyword;
-        EXPECT_EQ(str(copy->valueText()), s.printed) << s.keyword;
+        EXPECT_EQ(textIn(*copy, true), s.printed) << s.keyword;
         std::unique_ptr<ListData> listCopy(s.item->Copy());
         EXPECT_EQ(typeid(*listCopy), typeid(*s.item)) << s.keyword;
     }
 }
 
 TEST_F(ItemSamples, AssignTakesParameterValuesOnly) {
-    printForm = true;
     for (const Sample& s : all) {
         const bool parameter = s.number < firstPrimitive;
-        std::unique_ptr<SubItem> other(parameter ? newParam(s.number) : new Key("other"));
+        std::unique_ptr<SubItem> other =
+            parameter ? newParam(s.number) : std::make_unique<Key>("other");
         s.item->assign(*other);
-        const std::string expected = parameter ? str(other->valueText()) : s.printed;
-        EXPECT_EQ(str(s.item->valueText()), expected) << s.keyword;
+        const std::string expected = parameter ? textIn(*other, true) : s.printed;
+        EXPECT_EQ(textIn(*s.item, true), expected) << s.keyword;
     }
 }
 
@@ -170,27 +166,27 @@ TEST(Par, AssignOfAnotherClassChangesNothing) {
     PosPar pos(VXXF{1, 2, 3});
     ScalePar scale(VXXF{4, 5, 6});
     pos.assign(scale);
-    EXPECT_EQ(str(pos.valueText()), "1.000j2.000k3.000");
+    EXPECT_EQ(textIn(pos, false), "1.000j2.000k3.000");
     PosPar other(VXXF{7, 8, 9});
     pos.assign(other);
-    EXPECT_EQ(str(pos.valueText()), "7.000j8.000k9.000");
+    EXPECT_EQ(textIn(pos, false), "7.000j8.000k9.000");
 }
 
 TEST(Par, ClonedListIsSharedAndOutlivesTheOriginal) {
-    auto* vis = new VisPar(words({"on", "off"}));
-    std::unique_ptr<SubItem> copy(vis->clone());
+    auto vis = std::make_unique<VisPar>(words({"on", "off"}));
+    std::unique_ptr<SubItem> copy = vis->clone();
     EXPECT_EQ(static_cast<VisPar&>(*copy).value.Holders(), 2);
-    delete vis;
-    EXPECT_EQ(str(copy->valueText()), "on off ");
+    vis.reset();
+    EXPECT_EQ(textIn(*copy, false), "on off ");
 }
 
 TEST(Prim, LinkWithoutTargetHasAnEmptyValue) {
-    EXPECT_EQ(str(Link(nullptr).valueText()), "");
+    EXPECT_EQ(textIn(Link(nullptr), false), "");
 }
 
 TEST(Prim, MenuCloneIsAMenuWithTheSameAnchorAndLines) {
     Menu menu(words({"a", "b"}), VXXF{1, 2, 3});
-    std::unique_ptr<SubItem> copy(menu.clone());
+    std::unique_ptr<SubItem> copy = menu.clone();
     auto* asMenu = dynamic_cast<Menu*>(copy.get());
     ASSERT_NE(asMenu, nullptr);
     EXPECT_EQ(asMenu->anchor.z, 3);
@@ -202,11 +198,11 @@ TEST(ItemValues, DragModeFromItsWord) {
     const char* modes[] = {"none", "pos", "scale", "xscale", "yscale", "orient"};
     for (int mode = 0; mode < 6; ++mode) {
         const SDrag drag = SDrag::fromWord(modes[mode], "h");
-        EXPECT_EQ(drag.mode, mode);
+        EXPECT_EQ(drag.mode, static_cast<DragMode>(mode));
         EXPECT_EQ(str(drag.name), "h");
     }
     for (const char* word : {"rotate", "Pos", "", "drag"})
-        EXPECT_EQ(SDrag::fromWord(word, "h").mode, -1) << word;
+        EXPECT_EQ(SDrag::fromWord(word, "h").mode, DragMode::unknown) << word;
 }
 
 TEST(ItemValues, StyleFromAWordServesOnlyItsUse) {
@@ -234,13 +230,13 @@ TEST(ItemValues, StyleFromAWordServesOnlyItsUse) {
 }
 
 TEST(ItemValues, StyleAndPatternTexts) {
-    printForm = false;
     EXPECT_EQ(str(textOf(GStyle{0, -40})), "40");
     EXPECT_EQ(str(textOf(GStyle::percentage(0))), "0");
     EXPECT_EQ(str(textOf(GStyle::fromWord("dash", StyleUse::line))), "dash");
     EXPECT_EQ(str(textOf(GStyle::fromWord("dash", StyleUse::fill))), "");
-    EXPECT_EQ(str(textOf(Patt{GStyle{9, '|'}, colourNone})), "vert");
-    EXPECT_EQ(str(textOf(Patt{GStyle::percentage(50), rgb(0, 0, 255)})), "50 0 0 255 ");
+    EXPECT_EQ(str(textOf(Patt{GStyle{9, '|'}, colourNone}, TextForm::statement)), "vert");
+    EXPECT_EQ(str(textOf(Patt{GStyle::percentage(50), rgb(0, 0, 255)}, TextForm::statement)),
+              "50 0 0 255 ");
 }
 
 TEST(Solids, SectionsFromEndToEnd) {

@@ -1,18 +1,19 @@
 #include "ModelTestSupport.h"
 #include "engine/EngineLog.h"
 #include "engine/model/PictureSpace.h"
-#include "engine/model/PrintForm.h"
 #include "engine/model/Solids.h"
 #include "engine/model/SubContext.h"
 #include "engine/model/SubFoids.h"
 #include "tests/support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 
 namespace {
 
-std::vector<std::string> entries(const ResQ& queue) {
+std::vector<std::string> entries(const ValueSet<String>& queue) {
     std::vector<std::string> texts;
     for (const String& text : queue)
         texts.push_back(str(text));
@@ -25,36 +26,37 @@ using Keys = std::vector<int>;
 class Walks : public ::testing::Test {
 protected:
     PictureSpace space;
-    SubContext target{&space, &space.results};
+    ValueSet<String> results;
+    SubContext target{space, results};
     SubPic* board = space.newSubPic("board");
 
     void SetUp() override {
         board->param<ColourPar>().value = Blend{rgb(255, 0, 0), false};
         ValueSet<COLmark> marks;
         marks.Add(COLmark{rgb(0, 0, 255), 0, 0});
-        board->Append(new Array(marks, VX{1, 1}));
+        board->append(std::make_unique<Array>(marks, VX{1, 1}));
         for (const char* line : {"a", "b", "c"})
-            board->Append(new Text(words({line}), VXXF{}));
+            board->append(std::make_unique<Text>(words({line}), VXXF{}));
         target.current = board;
     }
 };
 
 TEST_F(Walks, QueryGivesOneEntryPerItemOfTheKind) {
     target.query(keyText);
-    EXPECT_EQ(entries(space.results), (Texts{"0.000j0.000k0.000 \"a\"", "0.000j0.000k0.000 \"b\"",
-                                             "0.000j0.000k0.000 \"c\""}));
+    EXPECT_EQ(entries(results), (Texts{"0.000j0.000k0.000 \"a\"", "0.000j0.000k0.000 \"b\"",
+                                       "0.000j0.000k0.000 \"c\""}));
 }
 
 TEST_F(Walks, QueryOfAMissingKindGivesNil) {
     target.query(keyPos);
-    EXPECT_EQ(entries(space.results), (Texts{"nil"}));
+    EXPECT_EQ(entries(results), (Texts{"nil"}));
 }
 
 TEST_F(Walks, QueryIsInPlainFormAndPrintInPrintForm) {
-    target.command(5, "", 0);
+    target.command(Command::print, "", 0);
     target.query(keyArray);
-    target.command(5, "", 0);
-    const Texts all = entries(space.results);
+    target.command(Command::print, "", 0);
+    const Texts all = entries(results);
     ASSERT_EQ(all.size(), 15u);
     EXPECT_EQ(all[3], "...array dim 1j1 0 0 255 (blue)");
     EXPECT_EQ(all[7], " 0 0 255 ");
@@ -64,8 +66,8 @@ TEST_F(Walks, QueryIsInPlainFormAndPrintInPrintForm) {
 TEST_F(Walks, PrintListsEveryItem) {
     board->removeItems(keyArray);
     board->removeItems(keyText);
-    target.command(5, "", 0);
-    EXPECT_EQ(entries(space.results),
+    target.command(Command::print, "", 0);
+    EXPECT_EQ(entries(results),
               (Texts{"Subpicture ---", "...name board", "...colour 255 0 0 (red) "}));
 }
 
@@ -73,17 +75,16 @@ TEST_F(Walks, SavePlainThenPrintShowsTheDimAgain) {
     std::ostringstream out;
     board->save(out);
     EXPECT_EQ(out.str().find("dim"), std::string::npos);
-    target.command(5, "", 0);
-    EXPECT_EQ(entries(space.results)[3], "...array dim 1j1 0 0 255 (blue)");
+    target.command(Command::print, "", 0);
+    EXPECT_EQ(entries(results)[3], "...array dim 1j1 0 0 255 (blue)");
 }
 
 TEST_F(Walks, PrintsGoToTheEngineLog) {
-    printForm = false;
     board->removeItems(keyArray);
     board->removeItems(keyText);
     LogCapture log;
     board->Print();
-    target.command(5, "", 0);
+    target.command(Command::print, "", 0);
     EXPECT_EQ(log.str(), "\n--- Subpicture ---\n    name  board\n  colour  255 0 0 (red) \n"
                          "Subpicture ---\n...name board\n...colour 255 0 0 (red) \n");
 }
@@ -102,15 +103,15 @@ TEST(Save, ASmallPictureNewestFirstWithParametersInKeyOrder) {
     root->param<WindowPar>().value = VPair{{50, 50}, {-50, -50}};
     root->param<ColourPar>().value = Blend{rgb(200, 200, 255), false};
     root->addLink(board);
-    board->Append(new Text(words({"Step"}), VXXF{}));
-    board->Append(new Locate(VX{3, 5}));
-    printForm = true;
+    board->append(std::make_unique<Text>(words({"Step"}), VXXF{}));
+    board->append(std::make_unique<Locate>(VX{3, 5}));
+    space.textForm = TextForm::print;
     std::ostringstream out;
     space.save(out);
     EXPECT_EQ(out.str(), "\nboard \n\t   +text 0.000j0.000k0.000 \"Step\",\n\t +locate 3j5;\n"
                          "\nroot \n\t  colour 200 200 255  ,\n\t  window 50.000j50.000 "
                          "-50.000j-50.000,\n\t   +link board;\n");
-    EXPECT_FALSE(printForm);
+    EXPECT_EQ(space.textForm, TextForm::statement) << "a save leaves the statement form";
 }
 
 // Subpictures named by letters; links given as pairs of letters.
@@ -120,7 +121,7 @@ protected:
 
     SubPic* pic(const std::string& name) {
         SubPic* found = space.findSubPic(name.c_str());
-        return found != &nullSubPic ? found : space.newSubPic(name.c_str());
+        return found != nullptr ? found : space.newSubPic(name.c_str());
     }
     void links(std::initializer_list<const char*> pairs) {
         for (const char* p : pairs)
@@ -128,7 +129,7 @@ protected:
     }
     int linkCount(const char* name) {
         int n = 0;
-        while (linkTarget(pic(name)->item(keyLink, n)) != nullptr)
+        while (pic(name)->item(keyLink, n) != nullptr)
             ++n;
         return n;
     }
@@ -244,16 +245,16 @@ protected:
         }
     }
     // paths subpictures below the root, all linking to one leaf holding item.
-    void fan(int paths, SubItem* item) {
+    void fan(int paths, std::unique_ptr<SubItem> item) {
         SubPic* leaf = space.newSubPic("leaf");
-        leaf->Append(item);
+        leaf->append(std::move(item));
         for (int i = 0; i < paths; ++i) {
             SubPic* hub = space.newSubPic(("h" + std::to_string(i)).c_str());
             root->addLink(hub);
             hub->addLink(leaf);
         }
     }
-    bool rootLinks() { return root->item(keyLink, 0).keyNumber() == keyLink; }
+    bool rootLinks() { return root->item(keyLink, 0) != nullptr; }
 };
 
 TEST_F(WalkBounds, AChainDeeperThanTheBoundIsRefusedAndTheRootLosesItsLinks) {
@@ -262,7 +263,7 @@ TEST_F(WalkBounds, AChainDeeperThanTheBoundIsRefusedAndTheRootLosesItsLinks) {
     space.newSubPic("c0")->addLink(root);
     space.root = space.findSubPic("c0");
     EXPECT_EQ(space.structureTest(), PictureSpace::Structure::tooDeep);
-    EXPECT_FALSE(space.root->item(keyLink, 0).keyNumber() == keyLink);
+    EXPECT_EQ(space.root->item(keyLink, 0), nullptr);
     EXPECT_TRUE(rootLinks()) << "only the root of the walk loses its links";
 }
 
@@ -278,7 +279,7 @@ TEST_F(WalkBounds, ASubpictureCountsOnceForEveryPathThatReachesIt) {
     for (int i = 0; i < 9999; ++i)
         cells.Add(COLmark{rgb(0, 0, 0), i, 0});
     // Each path meets its hub (itself, name, link) and the leaf (itself, name, 9999 cells).
-    fan(99, new Array(cells, VX{9999, 1}));
+    fan(99, std::make_unique<Array>(cells, VX{9999, 1}));
     EXPECT_EQ(space.structureTest(), PictureSpace::Structure::sound);
     root->addLink(space.newSubPic("h99"));
     space.findSubPic("h99")->addLink(space.findSubPic("leaf"));
@@ -293,19 +294,30 @@ TEST_F(WalkBounds, ItemsWeighWhatTheyDraw) {
         vertices.Add(VXXF{});
     const struct {
         const char* what;
-        SubItem* heavy;
+        std::function<std::unique_ptr<SubItem>()> heavy;
     } cases[] = {
-        {"a text's characters", new Text(words({line.c_str()}), VXXF{})},
-        {"a menu's characters", new Menu(words({line.c_str()}), VXXF{})},
-        {"a figure's points", new Figure(vertices)},
-        {"a solid's corners in all sections", new Prism(V3D{VXF{1, 1}, 1000, 998})},
-        {"a pyramid's", new Pyram(V3D{VXF{1, 1}, 1000, 998})},
-        {"a basket's", new Basket(V3D{VXF{1, 1}, 1000, 998})},
+        {"a text's characters",
+         [&] { return std::make_unique<Text>(words({line.c_str()}), VXXF{}); }},
+        {"a menu's characters",
+         [&] { return std::make_unique<Menu>(words({line.c_str()}), VXXF{}); }},
+        {"a figure's points", [&] { return std::make_unique<Figure>(vertices); }},
+        {"a solid's corners in all sections",
+         [] {
+             return std::make_unique<Prism>(V3D{VXF{1, 1}, 1000, 998});
+         }},
+        {"a pyramid's",
+         [] {
+             return std::make_unique<Pyram>(V3D{VXF{1, 1}, 1000, 998});
+         }},
+        {"a basket's",
+         [] {
+             return std::make_unique<Basket>(V3D{VXF{1, 1}, 1000, 998});
+         }},
     };
     for (const auto& c : cases) {
         PictureSpace fresh;
         fresh.root = fresh.newSubPic("root");
-        fresh.root->Append(c.heavy);
+        fresh.root->append(c.heavy());
         EXPECT_EQ(fresh.structureTest(), PictureSpace::Structure::tooLarge) << c.what;
     }
 }

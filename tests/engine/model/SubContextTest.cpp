@@ -18,14 +18,15 @@ using Keys = std::vector<int>;
 class Target : public ::testing::Test {
 protected:
     PictureSpace space;
-    SubContext target{&space, &space.results};
+    ValueSet<String> answers;
+    SubContext target{space, answers};
 
     void SetUp() override {
-        target.command(0, "root", 0);
+        target.command(Command::subpic, "root", 0);
         space.root = target.current;
     }
     SubPic* select(const char* name) {
-        target.command(0, name, 0);
+        target.command(Command::subpic, name, 0);
         return target.current;
     }
     std::string saved(SubPic* pic) {
@@ -35,7 +36,7 @@ protected:
     }
     std::vector<std::string> results() {
         std::vector<std::string> texts;
-        for (const String& text : space.results)
+        for (const String& text : answers)
             texts.push_back(str(text));
         return texts;
     }
@@ -65,7 +66,7 @@ TEST_F(Target, RenameIsRefusedForATakenName) {
     EXPECT_EQ(str(a->name()), "A");
     EXPECT_TRUE(target.putText(keyName, "C", 0));
     EXPECT_EQ(space.findSubPic("C"), a);
-    EXPECT_EQ(space.findSubPic("A"), &nullSubPic);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
 }
 
 TEST_F(Target, LocateIsCutTowardZero) {
@@ -82,9 +83,9 @@ TEST_F(Target, LocateIsCutTowardZero) {
         {nan, 7, 0, 7},
     };
     for (const Case& c : cases) {
-        target.command(2, "", keyLocate);
+        target.command(Command::remove, "", keyLocate);
         target.putVertex(keyLocate, VXXF{c.x, c.y, 0});
-        const auto& locate = static_cast<Locate&>(target.current->item(keyLocate, 0));
+        const auto& locate = static_cast<const Locate&>(*target.current->item(keyLocate, 0));
         EXPECT_EQ(locate.value.x, c.ex) << c.x;
         EXPECT_EQ(locate.value.y, c.ey) << c.y;
     }
@@ -111,11 +112,11 @@ TEST_F(Target, LinkMakesAMissingSubpictureAndIsNotDoubled) {
     select("A");
     target.putText(keyLink, "B", 0);
     SubPic* b = space.findSubPic("B");
-    ASSERT_NE(b, &nullSubPic);
+    ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Count(), 1);
     target.putText(keyLink, "B", 0);
     EXPECT_EQ(keysOf(*target.current), (Keys{1, 18}));
-    EXPECT_EQ(linkTarget(target.current->item(keyLink, 0)), b);
+    EXPECT_EQ(linkTarget(*target.current->item(keyLink, 0)), b);
 }
 
 TEST_F(Target, VertexListsGiveOnePrimitivePerPointOrOneFigure) {
@@ -125,7 +126,7 @@ TEST_F(Target, VertexListsGiveOnePrimitivePerPointOrOneFigure) {
     target.putVertexList(keyFigure, three);
     target.putVertexList(keyPos, three);
     EXPECT_EQ(keysOf(*target.current), (Keys{1, 22, 22, 22, 23, 23, 23, 27}));
-    EXPECT_EQ(static_cast<Figure&>(target.current->item(keyFigure, 0)).value.Holders(), 2);
+    EXPECT_EQ(static_cast<const Figure&>(*target.current->item(keyFigure, 0)).value.Holders(), 2);
 }
 
 TEST_F(Target, ImageTakesTheFirstWordAndNeedsOne) {
@@ -194,8 +195,6 @@ TEST_F(Target, KeyNumbersAnOperationDoesNotServeAreIgnored) {
     target.putTextList(keyKey, VXXF{}, words({"w"}));
     target.putArray(keyText, ValueSet<COLmark>(), VX{});
     target.putDrag(keyPos, SDrag{});
-    target.command(7, "", 0);
-    target.command(-1, "", 0);
     EXPECT_EQ(target.current->Count(), before);
 }
 
@@ -205,20 +204,20 @@ TEST_F(Target, ClearRemoveAndUnlink) {
     target.putText(keyLink, "C", 0);
     target.putTextList(keyText, VXXF{}, words({"t"}));
     target.putVertex(keyPos, VXXF{});
-    target.command(3, "B", 0);
-    target.command(3, "nobody", 0);
+    target.command(Command::unlink, "B", 0);
+    target.command(Command::unlink, "nobody", 0);
     EXPECT_EQ(keysOf(*target.current), (Keys{1, 5, 18, 24}));
-    target.command(2, "", keyText);
+    target.command(Command::remove, "", keyText);
     EXPECT_EQ(keysOf(*target.current), (Keys{1, 5, 18}));
-    target.command(1, "", 0);
+    target.command(Command::clear, "", 0);
     EXPECT_EQ(keysOf(*target.current), (Keys{1}));
 }
 
 TEST_F(Target, CopyFromAMissingSubpictureChangesNothing) {
     select("A");
-    target.command(4, "B", 0);
+    target.command(Command::copy, "B", 0);
     EXPECT_EQ(keysOf(*target.current), (Keys{1}));
-    EXPECT_EQ(space.findSubPic("B"), &nullSubPic);
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
 }
 
 TEST_F(Target, CopyOfOneKind) {
@@ -226,7 +225,7 @@ TEST_F(Target, CopyOfOneKind) {
     target.putColour(keyColour, rgb(9, 9, 9), GStyle{0, 0});
     target.putVertex(keyPos, VXXF{1, 1, 1});
     select("A");
-    target.command(4, "B", keyColour);
+    target.command(Command::copy, "B", keyColour);
     EXPECT_EQ(keysOf(*target.current), (Keys{1, 12}));
     EXPECT_EQ(target.current->param<ColourPar>().value.colour, rgb(9, 9, 9));
 }
@@ -237,11 +236,11 @@ TEST_F(Target, EraseForgetsTheSubpictureAndALaterSelectMakesItAnew) {
     select("root");
     target.putText(keyLink, "A", 0);
     select("A");
-    target.command(6, "", 0);
+    target.command(Command::erase, "", 0);
     EXPECT_EQ(target.current, nullptr);
     target.putVertex(keyPos, VXXF{2, 2, 2});
     target.query(keyPos);
-    target.command(5, "", 0);
+    target.command(Command::print, "", 0);
     EXPECT_EQ(results().size(), 0u);
     EXPECT_EQ(keysOf(*space.root), (Keys{1}));
     SubPic* again = select("A");
@@ -249,7 +248,7 @@ TEST_F(Target, EraseForgetsTheSubpictureAndALaterSelectMakesItAnew) {
 }
 
 TEST_F(Target, ErasingTheRootKeepsARootToSelect) {
-    target.command(6, "", 0);
+    target.command(Command::erase, "", 0);
     ASSERT_NE(space.root, nullptr);
     EXPECT_EQ(select("root"), space.root);
     EXPECT_TRUE(space.acyclicTest());
@@ -257,7 +256,7 @@ TEST_F(Target, ErasingTheRootKeepsARootToSelect) {
 
 TEST_F(Target, PrintAndQueryAnswerIntoTheResults) {
     target.putColour(keyColour, rgb(255, 0, 0), GStyle{0, 0});
-    target.command(5, "", 0);
+    target.command(Command::print, "", 0);
     target.query(keyPos);
     EXPECT_EQ(results(), (std::vector<std::string>{"Subpicture ---", "...name root",
                                                    "...colour 255 0 0 (red) ", "nil"}));
@@ -299,22 +298,34 @@ TEST_F(Target, ASubpictureHoldsAtMostItsBoundOfItems) {
 TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
     target.putTextList(keyText, VXXF{}, words({"t"}));
     int copies = 0;
-    for (target.command(4, "root", 0); !target.takeRefusal(); target.command(4, "root", 0))
+    for (target.command(Command::copy, "root", 0); !target.takeRefusal();
+         target.command(Command::copy, "root", 0))
         ++copies;
     // Each copy into itself doubles the texts, and counts the name too; the refused one
     // leaves them as they were.
     EXPECT_EQ(copies, 13);
     EXPECT_EQ(space.root->Count(), 1 + 8192);
-    SubContext nextRun{&space, &space.results};
-    nextRun.command(0, "root", 0);
-    nextRun.command(4, "root", 0);
+    SubContext nextRun{space, answers};
+    nextRun.command(Command::subpic, "root", 0);
+    nextRun.command(Command::copy, "root", 0);
     EXPECT_TRUE(nextRun.takeRefusal());
-    nextRun.command(0, "other", 0);
-    nextRun.command(4, "root", 0);
+    nextRun.command(Command::subpic, "other", 0);
+    nextRun.command(Command::copy, "root", 0);
     EXPECT_FALSE(nextRun.takeRefusal()) << "the bound of copies holds for one run";
     EXPECT_EQ(results(),
               (std::vector<std::string>{"Copy not made: a run copies at most 10000 items",
                                         "Copy not made: a subpicture holds at most 10000 items"}));
+}
+
+TEST_F(Target, AnAnswerOfExactlyTheBoundIsTaken) {
+    EXPECT_TRUE(target.answer(String(SubContext::maxAnswerCharacters - 1, 'x')));
+    EXPECT_TRUE(target.answer("y"));
+    EXPECT_FALSE(target.takeRefusal());
+    EXPECT_FALSE(target.answer("z"));
+    EXPECT_TRUE(target.takeRefusal());
+    SubContext nextRun{space, answers};
+    EXPECT_TRUE(nextRun.answer(String(SubContext::maxAnswerCharacters, 'x')));
+    EXPECT_FALSE(nextRun.takeRefusal());
 }
 
 TEST_F(Target, AnswersOfOneRunStopAtTheirBound) {
@@ -325,7 +336,7 @@ TEST_F(Target, AnswersOfOneRunStopAtTheirBound) {
     EXPECT_FALSE(target.takeRefusal());
     target.query(keyText);
     EXPECT_TRUE(target.takeRefusal());
-    target.command(5, "", 0);
+    target.command(Command::print, "", 0);
     EXPECT_TRUE(target.takeRefusal()) << "the answers stay cut";
     const std::vector<std::string> answers = results();
     ASSERT_EQ(answers.size(), 4u);

@@ -17,7 +17,7 @@ protected:
     SubPic* b = space.newSubPic("B");
     SubPic* c = space.newSubPic("C");
 
-    void addText(const char* line) { pic->Append(new Text(words({line}), VXXF{})); }
+    void addText(const char* line) { pic->append(std::make_unique<Text>(words({line}), VXXF{})); }
 };
 
 TEST_F(SubPicOrder, ParamIsMadeOnceInKeyOrder) {
@@ -31,15 +31,6 @@ TEST_F(SubPicOrder, ParamIsMadeOnceInKeyOrder) {
     EXPECT_EQ(keysOf(*pic), (Keys{1, 4, 5, 7, 12, 16, 24}));
 }
 
-TEST_F(SubPicOrder, ParamOfANonParameterNumberChangesNothing) {
-    pic->addLink(b);
-    addText("t");
-    for (int n : {0, 10, 17, 18, 24, 40}) {
-        EXPECT_EQ(&pic->param(n), &nullItem) << n;
-        EXPECT_EQ(keysOf(*pic), (Keys{1, 18, 24})) << n;
-    }
-}
-
 TEST_F(SubPicOrder, LinksFollowParametersInTheOrderAdded) {
     addText("t");
     pic->addLink(b);
@@ -47,16 +38,17 @@ TEST_F(SubPicOrder, LinksFollowParametersInTheOrderAdded) {
     pic->addLink(b);
     pic->param(keyWindow);
     EXPECT_EQ(keysOf(*pic), (Keys{1, 15, 18, 18, 24}));
-    EXPECT_EQ(linkTarget(pic->item(keyLink, 0)), b);
-    EXPECT_EQ(linkTarget(pic->item(keyLink, 1)), c);
+    EXPECT_EQ(linkTarget(*pic->item(keyLink, 0)), b);
+    EXPECT_EQ(linkTarget(*pic->item(keyLink, 1)), c);
 }
 
 TEST_F(SubPicOrder, ItemCountsOneKindFromZero) {
     for (const char* line : {"a", "b", "c"})
         addText(line);
-    EXPECT_EQ(str(pic->item(keyText, 1).valueText()), "0.000j0.000k0.000 \"b\"");
-    EXPECT_EQ(&pic->item(keyText, 3), &nullItem);
-    EXPECT_EQ(&pic->item(keyBox, 0), &nullItem);
+    EXPECT_EQ(str(pic->item(keyText, 1)->valueText(TextForm::statement)),
+              "0.000j0.000k0.000 \"b\"");
+    EXPECT_EQ(pic->item(keyText, 3), nullptr);
+    EXPECT_EQ(pic->item(keyBox, 0), nullptr);
 }
 
 TEST_F(SubPicOrder, RemoveAndUnlinkKeepTheOtherItemsInOrder) {
@@ -64,20 +56,20 @@ TEST_F(SubPicOrder, RemoveAndUnlinkKeepTheOtherItemsInOrder) {
     pic->addLink(b);
     pic->addLink(c);
     addText("a");
-    pic->Append(new Box(VXXF{}));
+    pic->append(std::make_unique<Box>(VXXF{}));
     addText("b");
     pic->removeItems(keyText);
     EXPECT_EQ(keysOf(*pic), (Keys{1, 12, 18, 18, 23}));
     pic->unlink(b);
     EXPECT_EQ(keysOf(*pic), (Keys{1, 12, 18, 23}));
-    EXPECT_EQ(linkTarget(pic->item(keyLink, 0)), c);
+    EXPECT_EQ(linkTarget(*pic->item(keyLink, 0)), c);
 }
 
 TEST_F(SubPicOrder, RemovingTheNameUnnamesTheSubpicture) {
     pic->param(keyColour);
     pic->removeItems(keyName);
     EXPECT_EQ(str(pic->name()), "");
-    EXPECT_EQ(space.findSubPic("pic"), &nullSubPic);
+    EXPECT_EQ(space.findSubPic("pic"), nullptr);
 }
 
 TEST_F(SubPicOrder, ClearKeepsOnlyTheName) {
@@ -106,7 +98,7 @@ TEST_F(SubPicOrder, CopyOfTheElementIsADeepCopyWithItsName) {
     EXPECT_EQ(keysOf(*twin), keysOf(*pic));
     EXPECT_NE(&twin->param(keyColour), &pic->param(keyColour));
     EXPECT_EQ(twin->param<ColourPar>().value.colour, rgb(1, 2, 3));
-    EXPECT_EQ(linkTarget(twin->item(keyLink, 0)), b);
+    EXPECT_EQ(linkTarget(*twin->item(keyLink, 0)), b);
 }
 
 // A source with a name, a colour, two links and three texts.
@@ -123,7 +115,7 @@ protected:
         source->addLink(b);
         source->addLink(c);
         for (const char* line : {"a", "b", "c"})
-            source->Append(new Text(words({line}), VXXF{}));
+            source->append(std::make_unique<Text>(words({line}), VXXF{}));
     }
 };
 
@@ -133,8 +125,9 @@ TEST_F(CopyItems, AllKindsButTheName) {
     EXPECT_EQ(str(target->name()), "target");
     EXPECT_EQ(target->param<ColourPar>().value.colour, rgb(255, 0, 0));
     EXPECT_TRUE(target->param<ColourPar>().value.blend);
-    EXPECT_NE(&target->item(keyText, 0), &source->item(keyText, 0));
-    EXPECT_EQ(str(target->item(keyText, 2).valueText()), "0.000j0.000k0.000 \"c\"");
+    EXPECT_NE(target->item(keyText, 0), source->item(keyText, 0));
+    EXPECT_EQ(str(target->item(keyText, 2)->valueText(TextForm::statement)),
+              "0.000j0.000k0.000 \"c\"");
 }
 
 TEST_F(CopyItems, OneKind) {
@@ -162,8 +155,8 @@ TEST_F(CopyItems, ParametersAreAssignedAndLinksNotDoubled) {
     EXPECT_EQ(keysOf(*target), (Keys{1, 5, 12, 18, 18, 24, 24, 24}));
     EXPECT_EQ(target->param<ColourPar>().value.colour, rgb(255, 0, 0));
     EXPECT_EQ(target->param<PosPar>().value.x, 1);
-    EXPECT_EQ(linkTarget(target->item(keyLink, 0)), b);
-    EXPECT_EQ(linkTarget(target->item(keyLink, 1)), c);
+    EXPECT_EQ(linkTarget(*target->item(keyLink, 0)), b);
+    EXPECT_EQ(linkTarget(*target->item(keyLink, 1)), c);
 }
 
 TEST_F(CopyItems, IntoItselfTakesTheItemsOnce) {
@@ -182,8 +175,8 @@ TEST_F(Space, FindGivesTheNewestOfAName) {
     SubPic* newer = space.newSubPic("A");
     EXPECT_NE(older, newer);
     EXPECT_EQ(space.findSubPic("A"), newer);
-    EXPECT_EQ(space.findSubPic("a"), &nullSubPic);
-    EXPECT_EQ(space.findSubPic("B"), &nullSubPic);
+    EXPECT_EQ(space.findSubPic("a"), nullptr);
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
     EXPECT_EQ(space.subpics.Count(), 2);
 }
 
@@ -193,9 +186,9 @@ TEST_F(Space, EraseRemovesEveryLinkToIt) {
     a->addLink(b);
     b->addLink(b);
     b->addLink(a);
-    a->Append(new Key("k"));
+    a->append(std::make_unique<Key>("k"));
     space.eraseSubPic(b);
-    EXPECT_EQ(space.findSubPic("B"), &nullSubPic);
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
     EXPECT_EQ(keysOf(*a), (Keys{1, 28}));
     EXPECT_EQ(space.subpics.Count(), 1);
 }
@@ -216,7 +209,7 @@ TEST_F(Space, ErasingTheRootLeavesANewEmptyRoot) {
 TEST_F(Space, ErasingWhatIsNotThereChangesNothing) {
     space.root = space.newSubPic("root");
     SubPic* root = space.root;
-    space.eraseSubPic(&nullSubPic);
+    space.eraseSubPic(nullptr);
     EXPECT_EQ(space.root, root);
     EXPECT_EQ(space.subpics.Count(), 1);
 }

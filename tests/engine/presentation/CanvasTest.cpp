@@ -7,7 +7,6 @@
 
 #include <QFontInfo>
 #include <QImage>
-#include <QWidget>
 
 namespace {
 
@@ -26,7 +25,7 @@ QRgb qtColour(ColourValue c) {
 class CanvasTest : public testing::Test {
 protected:
     CanvasTest() : canvas(W, H) {
-        canvasYUp = true;
+        canvas.setYUp(true);
         canvas.fillRect(white, VRect{});
     }
 
@@ -53,7 +52,7 @@ TEST_F(CanvasTest, YTurnPutsCanvasRowZeroAtTheBottom) {
     canvas.drawPixel(VX{7, H - 1});
     EXPECT_EQ(canvas.image().pixel(5, H - 1), qtColour(red));
     EXPECT_EQ(canvas.image().pixel(7, 0), qtColour(red));
-    canvasYUp = false;
+    canvas.setYUp(false);
     canvas.drawPixel(VX{9, 0});
     EXPECT_EQ(canvas.image().pixel(9, 0), qtColour(red));
     EXPECT_EQ(count(red), 3);
@@ -280,7 +279,7 @@ TEST(ColourMatrix, IndexOutsideRaisesAnError) {
 class CanvasTextTest : public testing::Test {
 protected:
     CanvasTextTest() : canvas(200, 300) {
-        canvasYUp = true;
+        canvas.setYUp(true);
         canvas.fillRect(white, VRect{});
     }
     // Rows and columns holding pixels of another colour than white and background.
@@ -338,30 +337,29 @@ TEST_F(CanvasTextTest, FontSizeAndWeight) {
     EXPECT_GT(canvas.textExtent("Wide words").y, normal.y);
 }
 
-TEST(CanvasControl, MeasuresTheControlAndOutlivesIt) {
-    auto control = std::make_unique<QWidget>();
-    control->resize(120, 80);
-    Canvas canvas(control.get(), false);
-    EXPECT_EQ(canvas.clientSize().x, 120);
-    EXPECT_EQ(canvas.clientSize().y, 80);
-    control->resize(200, 100);
-    canvas.reset(true);
-    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
-    control.reset();
-    EXPECT_EQ(canvas.clientSize().x, 0);
-    canvas.reset(false);
-    canvas.fillRect(red, VRect{});
-    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
-}
-
-TEST(CanvasReset, EndsTheClipAndKeepsTheOffScreenSize) {
-    canvasYUp = true;
+TEST(CanvasReset, EndsTheClipAndKeepsTheSize) {
     Canvas canvas(30, 20);
+    canvas.setYUp(true);
     canvas.setClip(VRect{0, 0, 5, 5});
-    canvas.reset(false);
+    canvas.reset();
     canvas.fillRect(red, VRect{});
     EXPECT_EQ(canvas.clientSize().x, 30);
     EXPECT_EQ(canvas.image().pixel(29, 0), qtColour(red));
+}
+
+// The y turn stays with the canvas: a new size keeps row 0 at the bottom.
+TEST(CanvasResize, TakesTheNewSizeAndKeepsTheYTurn) {
+    Canvas canvas(30, 20);
+    canvas.setYUp(true);
+    canvas.setClip(VRect{0, 0, 5, 5});
+    canvas.resize(VX{40, 10});
+    EXPECT_EQ(canvas.image().size(), QSize(40, 10));
+    EXPECT_EQ(canvas.clientSize().y, 10);
+    canvas.setPen(red, 'S');
+    canvas.drawPixel(VX{39, 0});
+    EXPECT_EQ(canvas.image().pixel(39, 9), qtColour(red)) << "no clip after a resize";
+    canvas.resize(VX{-5, 3});
+    EXPECT_EQ(canvas.clientSize().x, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
+#include "engine/presentation/ItemPresenters.h"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +25,7 @@ void expectWindow(const VRect& actual, const VRect& expected) {
 
 bool presentWindow(PresentState& s, VXF p1, VXF p2) {
     WindowPar window(VPair{p1, p2});
-    return window.present(s);
+    return presentItem(window, s);
 }
 
 TEST_F(Transformations, FirstWindowMapsThePictureWindowOntoTheCanvas) {
@@ -36,26 +37,28 @@ TEST_F(Transformations, FirstWindowMapsThePictureWindowOntoTheCanvas) {
                           {{50, 50}, {0, 0}, {0, 0, 0}},
                           {{10, 20}, {60, 70}, {-80, -120, 0}}};
     for (const Case& c : cases) {
-        PresentState s(space);
+        Walk walk = drawing();
+        PresentState s(walk);
         EXPECT_FALSE(presentWindow(s, c.p1, c.p2));
         EXPECT_EQ(s.scale.x, 8);
         EXPECT_EQ(s.scale.y, 6);
         EXPECT_EQ(s.scale.z, 6);
-        EXPECT_EQ(space.canvasScale.x, 8);
-        EXPECT_EQ(space.canvasScale.y, 6);
+        EXPECT_EQ(walk.canvasScale.x, 8);
+        EXPECT_EQ(walk.canvasScale.y, 6);
         EXPECT_EQ(s.pos.x, c.pos.x);
         EXPECT_EQ(s.pos.y, c.pos.y);
         expectWindow(s.window, VRect{0, 0, W, H});
-        expectPoint(VX{space.canvasSize.x, space.canvasSize.y}, VX{W, H});
+        expectPoint(walk.canvasSize, VX{W, H});
     }
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     presentWindow(s, {0, 0}, {50, 50});
     expectPoint(s.toCanvas(VXXF{25, 25, 0}), VX{200, 150});
 }
 
 TEST_F(Transformations, WithoutACanvasTheFirstWindowMeasures200By200) {
-    space.setCanvas(nullptr);
-    PresentState s(space);
+    Walk walk = Walk::presentation(space, nullptr);
+    PresentState s(walk);
     EXPECT_FALSE(presentWindow(s, {0, 0}, {50, 50}));
     EXPECT_EQ(s.scale.x, 4);
     expectWindow(s.window, VRect{0, 0, 200, 200});
@@ -64,10 +67,11 @@ TEST_F(Transformations, WithoutACanvasTheFirstWindowMeasures200By200) {
 TEST_F(Transformations, AFirstWindowOfZeroSizeSkipsItsSubpicture) {
     const VXF sizes[] = {{0, 5}, {5, 0}, {4.9e-324, 5}};
     for (const VXF size : sizes) {
-        PresentState s(space);
-        space.canvasScale = VXF{3, 3};
+        Walk walk = drawing();
+        PresentState s(walk);
+        walk.canvasScale = VXF{3, 3};
         EXPECT_TRUE(presentWindow(s, {0, 0}, size)) << size.x;
-        EXPECT_EQ(space.canvasScale.x, 3) << "no infinite scale is kept";
+        EXPECT_EQ(walk.canvasScale.x, 3) << "no infinite scale is kept";
         EXPECT_TRUE(s.beforeFirstWindow());
     }
 }
@@ -79,7 +83,8 @@ TEST_F(Transformations, NestedWindowsNarrowTheClipAboutTheirCentre) {
         int32_t half;
     };
     for (const Case c : {Case{2, 10}, Case{1.5, 7}}) {
-        PresentState s(space);
+        Walk walk = drawing();
+        PresentState s(walk);
         presentWindow(s, {0, 0}, {W, H});
         s.pos = VX3{100, 100, 0};
         s.scale = VXXF{c.scale, c.scale, c.scale};
@@ -90,7 +95,8 @@ TEST_F(Transformations, NestedWindowsNarrowTheClipAboutTheirCentre) {
 }
 
 TEST_F(Transformations, NestedWindowsIntersectAndOnlyAnEmptyOneSkips) {
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     presentWindow(s, {0, 0}, {W, H});
     EXPECT_FALSE(presentWindow(s, {350, 250}, {450, 350}));
     expectWindow(s.window, VRect{350, 250, 400, 300});
@@ -107,19 +113,21 @@ TEST_F(Transformations, OrientTurnsAboutTheOrigin) {
     };
     const Case cases[] = {{{0, 1}, {100, 110}}, {{-1, 0}, {90, 100}}, {{1, 0}, {110, 100}}};
     for (const Case& c : cases) {
-        PresentState s(space);
+        Walk walk = drawing();
+        PresentState s(walk);
         s.pos = VX3{100, 100, 0};
         s.scale = VXXF{10, 10, 10};
         OrientPar orient(Pivot{c.direction, VXXF{0, 0, 1}});
-        EXPECT_FALSE(orient.present(s));
+        EXPECT_FALSE(presentItem(orient, s));
         expectPoint(s.toCanvas(VXXF{1, 0, 0}), c.image);
     }
 }
 
 TEST_F(Transformations, SkewIsInQuarterTurnsAndCutTowardZero) {
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     SkewPar skew(VPair{{1, 0}, {0, 0}});
-    EXPECT_FALSE(skew.present(s));
+    EXPECT_FALSE(presentItem(skew, s));
     EXPECT_NEAR(s.skewCos[0], -1.73e-7, 1e-9);
     // x' = 0.999999999999985·y, y' = cos(1.5707965)·y ≈ −0.17 for y = 10^6.
     expectPoint(s.toCanvas(VXXF{0, 1e6, 0}), VX{999999, 0});
@@ -128,7 +136,8 @@ TEST_F(Transformations, SkewIsInQuarterTurnsAndCutTowardZero) {
 }
 
 TEST_F(Transformations, ToPictureUndoesPosOrientScaleAndSkew) {
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     s.pos = VX3{30, 40, 0};
     s.scale = VXXF{8, 8, 8};
     s.orient = Trfn::rotation(VXF{0.866, 0.5}, VXXF{0, 0, 1});
@@ -140,7 +149,8 @@ TEST_F(Transformations, ToPictureUndoesPosOrientScaleAndSkew) {
 }
 
 TEST_F(Transformations, PerspectiveAndStereoEyes) {
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     presentWindow(s, {0, 0}, {W, H}); // one pixel per unit, centre (200, 150)
     expectPoint(s.project(VX3{300, 250, 40}, 1), VX{300, 250}, "no perspective");
     s.persp = VXXF{8, 0, 100}; // F = 100, eye offset E = ∓8
@@ -152,8 +162,6 @@ TEST_F(Transformations, PerspectiveAndStereoEyes) {
 }
 
 TEST_F(Transformations, ThePickCountsOnlyStrictlyInsideTheWindow) {
-    PresentState s(space);
-    s.window = VRect{10, 10, 50, 50};
     struct Case {
         bool correlating;
         VX pick;
@@ -163,8 +171,9 @@ TEST_F(Transformations, ThePickCountsOnlyStrictlyInsideTheWindow) {
                           {true, {20, 50}, false}, {true, {60, 20}, false}, {true, {-1, 'q'}, true},
                           {true, {-2, 7}, true}};
     for (const Case& c : cases) {
-        space.correlating = c.correlating;
-        space.pick = c.pick;
+        Walk walk = c.correlating ? picking(c.pick) : drawing();
+        PresentState s(walk);
+        s.window = VRect{10, 10, 50, 50};
         EXPECT_EQ(s.pickInWindow(), c.inside) << c.pick.x << "," << c.pick.y;
     }
 }
@@ -183,14 +192,15 @@ TEST(PixelOf, CutsTowardZeroAndClampsWhatNoPixelCanHold) {
 }
 
 TEST_F(Transformations, HugeValuesStayWithinTheCanvasRange) {
-    PresentState s(space);
+    Walk walk = drawing();
+    PresentState s(walk);
     s.scale = VXXF{1e300, 1e300, 1e300};
     s.pos = VX3{farPixel, -farPixel, 0};
     const VX3 t = s.transform(VXXF{1e300, -1e300, std::numeric_limits<double>::quiet_NaN()});
     EXPECT_EQ(t.x, farPixel);
     EXPECT_EQ(t.y, -farPixel);
     s.persp = VXXF{1e300, 0, 1e300};
-    space.canvasScale = VXF{1e300, 1};
+    walk.canvasScale = VXF{1e300, 1};
     const VX p = s.project(t, 1);
     EXPECT_LE(std::abs(int64_t{p.x}), int64_t{farPixel});
 }

@@ -51,7 +51,7 @@ TEST_F(Primitives, TheMenuShowsItsCurrentLineOnWhite) {
         run({onBlack, std::string("P colour red, font 'DejaVu Sans' 20, state Run10, ") + keyword +
                           " 10j290 'Run10 fast' 'Step';"});
         present();
-        const int h = space.canvas->textExtent("XYZ").y;
+        const int h = canvas.textExtent("XYZ").y;
         const bool menu = std::string(keyword) == "menu";
         EXPECT_EQ(count(white, 0, 290 - h, W, 290) > 0, menu) << keyword;
         EXPECT_EQ(count(white, 0, 290 - 2 * h, W, 290 - h), 0) << keyword;
@@ -64,7 +64,7 @@ TEST_F(Primitives, TheMenuShowsItsCurrentLineOnWhite) {
 TEST_F(Primitives, AnImageStandsOnItsAnchor) {
     const std::filesystem::path file =
         std::filesystem::path(KORVI_TESTDATA) / "bmpsuite/g/rgb24.bmp";
-    loadPixMap(space.pixmaps, file.c_str());
+    space.loadPixMap(file.c_str());
     const QImage reference = QImage(file.c_str()).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(reference.isNull());
     run({onBlack, "P image 10j20 'rgb24';", "P + image 200j20 'missing';"});

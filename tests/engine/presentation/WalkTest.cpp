@@ -1,6 +1,6 @@
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
-#include "engine/model/PrintForm.h"
+#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 
 #include <string>
@@ -8,10 +8,10 @@
 
 namespace {
 
-using Walk = PictureTest;
+using Walking = PictureTest;
 
 // The 10.9 × 10.9 window at scale 2 about (100, 100) keeps half sides of 10 pixels.
-TEST_F(Walk, APictureFromStatementsIsPresentedThroughItsWindows) {
+TEST_F(Walking, APictureFromStatementsIsPresentedThroughItsWindows) {
     run({"root window 0j0 200j150, colour 200 200 255, link board;",
          "board pos 50j50, window 5.45j5.45, colour red, array 'R';"});
     present();
@@ -21,17 +21,17 @@ TEST_F(Walk, APictureFromStatementsIsPresentedThroughItsWindows) {
     EXPECT_TRUE(is(W - 1, H - 1, rgb(200, 200, 255)));
 }
 
-TEST_F(Walk, CanvasRowZeroIsTheLowestUnlessTheYTurnIsOff) {
+TEST_F(Walking, CanvasRowZeroIsTheLowestUnlessTheYTurnIsOff) {
     run({"root window 0j0 400j300, colour black, link P;", "P colour red, figure 10j20;"});
     present();
     EXPECT_EQ(image().pixel(10, H - 1 - 20), qtColour(red));
-    canvasYUp = false;
+    canvas.setYUp(false);
     present();
     EXPECT_EQ(image().pixel(10, 20), qtColour(red));
     EXPECT_EQ(count(red), 1);
 }
 
-TEST_F(Walk, VisibilityFollowsTheInheritedState) {
+TEST_F(Walking, VisibilityFollowsTheInheritedState) {
     struct Case {
         std::string statements;
         bool shown;
@@ -53,14 +53,14 @@ TEST_F(Walk, VisibilityFollowsTheInheritedState) {
     }
 }
 
-TEST_F(Walk, AnEmptyVisListHides) {
+TEST_F(Walking, AnEmptyVisListHides) {
     run({"root window 0j0 400j300, colour black, link C;", "C colour red, array 'R';"});
     space.findSubPic("C")->param<VisPar>();
     present();
     EXPECT_EQ(count(red), 0);
 }
 
-TEST_F(Walk, DetGatesOnlyPicks) {
+TEST_F(Walking, DetGatesOnlyPicks) {
     struct Case {
         bool correlating;
         const char* state;
@@ -70,14 +70,14 @@ TEST_F(Walk, DetGatesOnlyPicks) {
     DetPar det;
     det.value.Add("edit");
     for (const Case& c : cases) {
-        space.correlating = c.correlating;
-        PresentState s(space);
+        Walk walk = c.correlating ? picking(VX{}) : drawing();
+        PresentState s(walk);
         s.state = c.state;
-        EXPECT_EQ(det.present(s), c.skips) << c.correlating << " " << c.state;
+        EXPECT_EQ(presentItem(det, s), c.skips) << c.correlating << " " << c.state;
     }
 }
 
-TEST_F(Walk, AnEmptyWindowEndsItsSubpicture) {
+TEST_F(Walking, AnEmptyWindowEndsItsSubpicture) {
     run({"root window 0j0 0j5, colour blue, array 'R';"});
     present();
     EXPECT_EQ(count(blue), W * H) << "the canvas is still opened";
@@ -87,7 +87,7 @@ TEST_F(Walk, AnEmptyWindowEndsItsSubpicture) {
     EXPECT_EQ(count(red), 0);
 }
 
-TEST_F(Walk, MarkerMatrices) {
+TEST_F(Walking, MarkerMatrices) {
     struct Case {
         const char* style;
         int cells;
@@ -97,10 +97,11 @@ TEST_F(Walk, MarkerMatrices) {
                           {"diamond", 12, {3, 0}, {3, 3}},
                           {"cross", 13, {0, 6}, {3, 0}}};
     for (const Case& c : cases) {
-        PresentState s(space);
+        Walk walk = drawing();
+        PresentState s(walk);
         s.colour = red;
         StylePar style(GStyle::fromWord(c.style, StyleUse::line));
-        EXPECT_FALSE(style.present(s));
+        EXPECT_FALSE(presentItem(style, s));
         ASSERT_NE(s.marker, nullptr) << c.style;
         int cells = 0;
         for (int y = 0; y < 7; ++y)
@@ -110,14 +111,14 @@ TEST_F(Walk, MarkerMatrices) {
         EXPECT_EQ(s.marker->at(c.set.x, c.set.y), red) << c.style;
         EXPECT_EQ(s.marker->at(c.unset.x, c.unset.y), colourNone) << c.style;
         StylePar plain(GStyle::fromWord("dot", StyleUse::line));
-        plain.present(s);
+        presentItem(plain, s);
         EXPECT_EQ(s.marker, nullptr);
     }
 }
 
 // Links are walked before a subpicture's own primitives; a linked subpicture's markers must
 // not recolour them.
-TEST_F(Walk, MarkersKeepTheColourOfTheirOwnSubpicture) {
+TEST_F(Walking, MarkersKeepTheColourOfTheirOwnSubpicture) {
     run({"root window 0j0 400j300, colour black, link P;",
          "P colour red, style point, link Q, figure 100j100 200j200;",
          "Q colour blue, style point, figure 300j100 300j200;"});
@@ -127,7 +128,7 @@ TEST_F(Walk, MarkersKeepTheColourOfTheirOwnSubpicture) {
     EXPECT_EQ(count(red, 98, 97, 103, 102), 25) << "columns x − 2 .. x + 2, rows y − 3 .. y + 1";
 }
 
-TEST_F(Walk, ColourBlendsWithTheInheritedOneAndPercentagesMergeIntoTheCanvas) {
+TEST_F(Walking, ColourBlendsWithTheInheritedOneAndPercentagesMergeIntoTheCanvas) {
     struct Case {
         std::string root, child;
         ColourValue fill;
@@ -149,11 +150,11 @@ TEST_F(Walk, ColourBlendsWithTheInheritedOneAndPercentagesMergeIntoTheCanvas) {
 }
 
 // Four subpictures: only B has primitives of its own besides links.
-TEST_F(Walk, TraceLinesAreWrittenOnlyWhileTraceIsOn) {
+TEST_F(Walking, TraceLinesAreWrittenOnlyWhileTraceIsOn) {
     run({"root window 0j0 400j300, colour 200 200 255, link A;", "A colour red, link B;",
          "B vis on, array 'R';", "Z vis edit, array 'G';", "root + link Z;"});
     traceOn = true;
-    printForm = false;
+    space.textForm = TextForm::statement;
     std::string log;
     {
         const LogCapture capture;

@@ -1,0 +1,143 @@
+#include "client/life/GameFile.h"
+
+#include "client/life/RegularFile.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+GameSet gameSet;
+String gameFilePath;
+
+const char* const invalidGameFile = "This file is not a game file or contains invalid cells.";
+
+namespace {
+
+GameL& gameOf(ListData* element) {
+    assert(dynamic_cast<GameL*>(element) != nullptr);
+    return *static_cast<GameL*>(element);
+}
+
+GameFileOutcome failure(const String& message) {
+    return GameFileOutcome{false, message};
+}
+
+// Reads records until one has no name or the file ends; answers the message for the first.
+String readRecords(std::istream& in, GameSet& set, std::ostream& log) {
+    for (;;) {
+        const Game game = ReadGame(in);
+        if (game.name.Length() == 0) {
+            log << "Error in game file\n";
+            return invalidGameFile;
+        }
+        set.Add(game);
+        log << "Game " << game.name << " added to gameset\n";
+        if (in.eof()) {
+            log << "End of game file\n";
+            return String();
+        }
+    }
+}
+
+String lastSystemError() {
+    return errno != 0 ? std::strerror(errno) : "the file could not be written";
+}
+
+// The written bytes reach the disk before the new file takes the old one's place, so that
+// an interruption leaves one of the two whole.
+bool syncToDisk(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Answers why the games could not be written to the path, or the empty text.
+String writeGames(const GameSet& set, const std::string& path) {
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (ListData* element : set)
+        WriteGame(gameOf(element), out);
+    out.close();
+    if (out.fail() || !syncToDisk(path))
+        return lastSystemError();
+    return String();
+}
+
+String replaceFile(const GameSet& set, const std::string& path) {
+    const std::string fresh = path + ".saving";
+    String reason = writeGames(set, fresh);
+    if (reason.Length() == 0 && std::rename(fresh.c_str(), path.c_str()) != 0)
+        reason = lastSystemError();
+    if (reason.Length() != 0)
+        std::remove(fresh.c_str());
+    return reason;
+}
+
+} // namespace
+
+void GameSet::Add(const Game& game) {
+    Prepend(new GameL(game));
+}
+
+GameL* GameSet::Find(const String& name) const {
+    for (ListData* element : *this)
+        if (gameOf(element).name == name)
+            return &gameOf(element);
+    return nullptr;
+}
+
+void WriteGame(const Game& game, std::ostream& out) {
+    out << "Game ";
+    game.name.Write(out);
+    for (const VX& cell : game.cells)
+        out << ' ' << textOf(cell);
+    out << '\n';
+}
+
+Game ReadGame(std::istream& in) {
+    Game game;
+    game.name = String::Read(in);
+    if (in.fail()) {
+        game.name = String();
+        return game;
+    }
+    std::string word;
+    while (in >> word && word != "Game")
+        game.cells.Prepend(new ValElem<VX>(readVX(word.c_str())));
+    return game;
+}
+
+GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log) {
+    if (const char* kind = specialFileKind(path)) {
+        log << "Game file '" << path << "' not opened: it is " << kind << "\n";
+        return failure(String("'") + path + "' is " + kind + ", not a game file.");
+    }
+    std::ifstream in(path.c_str(), std::ios::binary);
+    log << "Game file '" << path << "' opened\n";
+    std::string word;
+    in >> word;
+    if (word != "Game") {
+        log << "Invalid game file '" << word << "'\n";
+        return failure(invalidGameFile);
+    }
+    set.Unique();
+    set.Clear();
+    return GameFileOutcome{true, readRecords(in, set, log)};
+}
+
+GameFileOutcome WriteGameFile(const GameSet& set, const String& path, std::ostream& log) {
+    log << "Saving games in file '" << path << "\n";
+    const String reason = replaceFile(set, path.c_str());
+    if (reason.Length() == 0)
+        return GameFileOutcome{};
+    log << "Games not saved in file '" << path << "': " << reason << "\n";
+    return failure(String("The games could not be saved in '") + path + "': " + reason + ".");
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "client/life/Board.h"
+
+#include <iosfwd>
+
+// A game that can be an element of a list, which owns it. Made from a game, it copies the
+// name and shares the cells until one of the two changes its list.
+class GameL : public ListData, public Game {
+public:
+    explicit GameL(const Game& game) : Game(game) {}
+    bool Owned() const override { return true; }
+    ListData* Copy() const override { return new GameL(*this); }
+};
+
+// The games of a game file; it holds GameL elements only, the newest first.
+class GameSet : public List {
+public:
+    // Puts a new GameL made from the game at the front.
+    void Add(const Game& game);
+    // The first game of that name, or null.
+    GameL* Find(const String& name) const;
+};
+
+// The game set of the open game file and that file's path; both live until the program ends.
+extern GameSet gameSet;
+extern String gameFilePath;
+
+// The outcome of reading or saving a game file. A message, for the player with the error
+// icon, tells what went wrong; an empty one that everything went well.
+struct GameFileOutcome {
+    bool ok() const { return message.Length() == 0; }
+
+    // Reading only: the set was emptied and holds the games read (all of the file's when ok).
+    bool setReplaced = false;
+    String message;
+};
+
+// The message for a file that is not a game file or stops in the middle.
+extern const char* const invalidGameFile;
+
+// One record: "Game", a blank, the name as length:characters, then a blank and x j y for
+// each cell in list order, and a line end.
+void WriteGame(const Game& game, std::ostream& out);
+
+// One record from a stream that stands after its word "Game": the length-prefixed name
+// (0 to 999 characters, the character after the length skipped), then every word up to the
+// next "Game" (consumed) or the end, each read as a cell (missing numbers 0) and put at the
+// front of the cells. The name is empty when it could not be read.
+Game ReadGame(std::istream& in);
+
+// Replaces the set by the games of the file, newest first, unless the file does not begin
+// with the word "Game"; a record without a name stops the reading and keeps the games read
+// before it. A folder or a pipe is refused before it is opened. Every step is logged.
+GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log);
+
+// Writes the set's games in list order into a new file beside the path and puts it in the
+// old file's place only once all of it is on disk, so a failed save keeps the old file.
+// A failure is logged and told.
+GameFileOutcome WriteGameFile(const GameSet& set, const String& path, std::ostream& log);

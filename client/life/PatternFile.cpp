@@ -1,0 +1,360 @@
+#include "client/life/PatternFile.h"
+
+#include "client/life/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The longest name a game file can hold.
+constexpr std::size_t maxNameLength = 999;
+constexpr std::size_t maxHeaderLength = 1000;
+// What is kept of a line read whole: room for a name line of the longest name.
+constexpr std::size_t maxLineLength = 4096;
+constexpr int64_t maxNumber = INT32_MAX;
+
+// A malformed file; the message is for the player. Thrown and caught inside this file.
+struct Malformed {
+    std::string message;
+};
+
+[[noreturn]] void refuse(int64_t line, const std::string& what) {
+    throw Malformed{"Line " + std::to_string(line) + ": " + what};
+}
+
+std::string shown(char c) {
+    if (c == ' ')
+        return "a blank";
+    if (c > ' ' && c < 127)
+        return std::string("'") + c + "'";
+    return "the byte " + std::to_string(static_cast<unsigned char>(c));
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
+}
+
+std::string nameFrom(std::string_view text) {
+    return trimmed(text).substr(0, maxNameLength);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return text;
+}
+
+// One line without its line end, keeping at most limit + 1 characters so that a longer line
+// shows itself; answers false at the end of the input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+    line.clear();
+    char c = 0;
+    bool any = false;
+    while (in.get(c) && c != '\n') {
+        any = true;
+        if (line.size() <= limit)
+            line += c;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return any || c == '\n';
+}
+
+// Puts the cells of a width × height pattern on the board, centred; the pattern's first row
+// becomes the top row, since the board's row 0 is drawn lowest. Counts what does not fit.
+class Placement {
+public:
+    Placement(int64_t width, int64_t height, int32_t side, PatternImport& result)
+        : left((side - width) / 2), top((side - height) / 2 + height - 1), side(side),
+          result(result) {}
+
+    // count live cells from the column on in the pattern's row.
+    void addRun(int64_t row, int64_t column, int64_t count) {
+        const int64_t y = top - row;
+        const int64_t first = std::max<int64_t>(left + column, 0);
+        const int64_t end = y >= 0 && y < side ? std::min<int64_t>(left + column + count, side) : 0;
+        for (int64_t x = first; x < end; ++x)
+            result.game.cells.Prepend(new ValElem<VX>(VX{int32_t(x), int32_t(y)}));
+        result.droppedCells += count - std::max<int64_t>(end - first, 0);
+    }
+
+private:
+    int64_t left, top;
+    int32_t side;
+    PatternImport& result;
+};
+
+// The run-length format, read in one pass: the header gives the size.
+class RleReader {
+public:
+    RleReader(std::istream& in, int32_t side, PatternImport& result)
+        : in(in), side(side), result(result) {}
+
+    void read() {
+        readHeader(headerLine());
+        Placement placement(width, height, side, result);
+        readRuns(placement);
+        result.game.name = name.c_str();
+    }
+
+private:
+    struct Field {
+        const char* key;
+        void (RleReader::*read)(const std::string& value);
+    };
+    static const Field fields[];
+
+    // Skips '#' lines, taking the name from "#N", and blank lines.
+    std::string headerLine() {
+        std::string text;
+        while (readLine(in, text, maxLineLength)) {
+            ++line;
+            if (text.starts_with("#N") && name.empty())
+                name = nameFrom(std::string_view(text).substr(2));
+            if (text.starts_with('#') || trimmed(text).empty())
+                continue;
+            if (text.size() > maxHeaderLength)
+                refuse(line, "the header is longer than 1000 characters.");
+            return text;
+        }
+        refuse(line + 1, "the file ends before the header 'x = width, y = height'.");
+    }
+
+    void readHeader(const std::string& header) {
+        for (std::string_view rest = header;;) {
+            const std::size_t comma = rest.find(',');
+            readField(rest.substr(0, comma));
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+        if (width < 0 || height < 0)
+            refuse(line, "the header 'x = width, y = height' lacks the " +
+                             std::string(width < 0 ? "width." : "height."));
+    }
+
+    void readField(std::string_view field);
+
+    void readWidth(const std::string& value) { width = number(value, "width"); }
+    void readHeight(const std::string& value) { height = number(value, "height"); }
+
+    void readRule(const std::string& value) {
+        const std::string rule = lowered(value);
+        if (rule != "b3/s23" && rule != "23/3")
+            refuse(line, "the rule '" + value + "' is not Life's rule B3/S23.");
+    }
+
+    int64_t number(const std::string& value, const char* what) const {
+        const bool digits = !value.empty() && value.size() <= 10 &&
+                            value.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoll(value) > maxNumber)
+            refuse(line, std::string("the ") + what + " '" + value +
+                             "' is not a number from 0 to 2147483647.");
+        return std::stoll(value);
+    }
+
+    void readRuns(Placement& placement) {
+        ++line;
+        char c = 0;
+        while (in.get(c))
+            if (!take(c, placement))
+                return;
+        refuse(line, "the file ends before the end mark '!'.");
+    }
+
+    // Answers false at the end mark.
+    bool take(char c, Placement& placement) {
+        if (c >= '0' && c <= '9')
+            return addDigit(c);
+        if (count >= 0 && std::strchr("bo$!", c) == nullptr)
+            refuse(line,
+                   "the count " + std::to_string(count) + " is not followed by b, o, $ or !.");
+        const int64_t n = count < 0 ? 1 : count;
+        count = -1;
+        if (c == '!')
+            return false;
+        if (c == 'b' || c == 'o')
+            addCells(c == 'o', n, placement);
+        else if (c == '$')
+            nextRows(n);
+        else if (c == '\n')
+            ++line;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            refuse(line, shown(c) + " is none of b, o, $ and !.");
+        return true;
+    }
+
+    bool addDigit(char c) {
+        count = std::max<int64_t>(count, 0) * 10 + (c - '0');
+        if (count > maxNumber)
+            refuse(line, "a count larger than 2147483647.");
+        return true;
+    }
+
+    void addCells(bool live, int64_t n, Placement& placement) {
+        if (row >= height)
+            refuse(line, "more rows than the header's y = " + std::to_string(height) + ".");
+        if (column + n > width)
+            refuse(line, "row " + std::to_string(row + 1) +
+                             " is wider than the header's x = " + std::to_string(width) + ".");
+        if (live)
+            placement.addRun(row, column, n);
+        column += n;
+    }
+
+    void nextRows(int64_t n) {
+        row += n;
+        column = 0;
+        if (row > height)
+            refuse(line, "more rows than the header's y = " + std::to_string(height) + ".");
+    }
+
+    std::istream& in;
+    int32_t side;
+    PatternImport& result;
+    int64_t line = 0;
+    std::string name;
+    int64_t width = -1, height = -1;
+    int64_t row = 0, column = 0;
+    int64_t count = -1; // none read
+};
+
+const RleReader::Field RleReader::fields[] = {
+    {"x", &RleReader::readWidth},
+    {"y", &RleReader::readHeight},
+    {"rule", &RleReader::readRule},
+};
+
+void RleReader::readField(std::string_view field) {
+    const std::size_t equals = field.find('=');
+    const std::string key = trimmed(field.substr(0, equals));
+    for (const Field& known : fields)
+        if (equals != std::string_view::npos && key == known.key)
+            return (this->*known.read)(trimmed(field.substr(equals + 1)));
+    refuse(line, "'" + trimmed(field) + "' is not a header field x = , y = or rule = .");
+}
+
+// The size and name of a plain-text pattern. Empty lines after the last row are no rows.
+struct CellsShape {
+    int64_t width = 0, height = 0;
+    std::string name;
+};
+
+// One row of a plain-text pattern up to its line end; answers its length.
+template <typename OnLive>
+int64_t walkRow(std::istream& in, int64_t line, int64_t row, OnLive onLive) {
+    int64_t column = 0;
+    for (int c = in.get(); c != EOF && c != '\n'; c = in.get()) {
+        if (c == 'O')
+            onLive(row, column);
+        else if (c == '\r' && (in.peek() == '\n' || in.peek() == EOF))
+            continue;
+        else if (c != '.')
+            refuse(line, shown(char(c)) + " is neither . (dead) nor O (live).");
+        ++column;
+    }
+    return column;
+}
+
+void readComment(std::istream& in, CellsShape& shape) {
+    std::string text;
+    readLine(in, text, maxLineLength);
+    if (text.starts_with("!Name:") && shape.name.empty())
+        shape.name = nameFrom(std::string_view(text).substr(6));
+}
+
+// Reads the pattern's lines; calls onLive(row, column) for each live cell.
+template <typename OnLive>
+CellsShape walkCells(std::istream& in, OnLive onLive) {
+    CellsShape shape;
+    int64_t line = 0;
+    for (int64_t row = 0; in.peek() != EOF;) {
+        ++line;
+        if (in.peek() == '!') {
+            readComment(in, shape);
+            continue;
+        }
+        const int64_t length = walkRow(in, line, row++, onLive);
+        shape.width = std::max(shape.width, length);
+        shape.height = length > 0 ? row : shape.height;
+    }
+    return shape;
+}
+
+void readCells(std::istream& in, int32_t side, PatternImport& result) {
+    const std::istream::pos_type start = in.tellg();
+    const CellsShape shape = walkCells(in, [](int64_t, int64_t) {});
+    if (shape.height == 0)
+        throw Malformed{"The file holds no rows of cells."};
+    in.clear();
+    if (!in.seekg(start))
+        throw Malformed{"The pattern could not be read a second time."};
+    Placement placement(shape.width, shape.height, side, result);
+    walkCells(in, [&](int64_t row, int64_t column) { placement.addRun(row, column, 1); });
+    result.game.name = shape.name.c_str();
+}
+
+// Runs a reader; a malformed file leaves no game, only the message.
+template <typename Reader>
+PatternImport readPattern(Reader reader, const String& fileName) {
+    PatternImport result;
+    try {
+        reader(result);
+    } catch (const Malformed& malformed) {
+        return PatternImport{Game{}, 0, malformed.message.c_str()};
+    }
+    if (result.game.name.Length() == 0)
+        result.game.name = fileName;
+    return result;
+}
+
+PatternImport refused(const std::string& message) {
+    return PatternImport{Game{}, 0, message.c_str()};
+}
+
+struct Format {
+    const char* extension;
+    PatternImport (*read)(std::istream&, const String&, int32_t);
+};
+
+constexpr Format formats[] = {
+    {".rle", ReadRlePattern},
+    {".cells", ReadCellsPattern},
+};
+
+} // namespace
+
+PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t boardSize) {
+    return readPattern([&](PatternImport& result) { RleReader(in, boardSize, result).read(); },
+                       fileName);
+}
+
+PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t boardSize) {
+    return readPattern([&](PatternImport& result) { readCells(in, boardSize, result); }, fileName);
+}
+
+PatternImport ImportPattern(const String& path, int32_t boardSize) {
+    const std::string quoted = std::string("'") + path.c_str() + "'";
+    if (const char* kind = specialFileKind(path))
+        return refused(quoted + " is " + kind + ", not a pattern file.");
+    const std::filesystem::path file(path.c_str());
+    const std::string extension = lowered(file.extension().string());
+    for (const Format& format : formats) {
+        if (extension != format.extension)
+            continue;
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
+        return format.read(in, file.stem().string().c_str(), boardSize);
+    }
+    return refused(quoted + " is neither a .rle nor a .cells pattern file.");
+}

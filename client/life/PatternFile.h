@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/life/Board.h"
+
+#include <cstdint>
+#include <iosfwd>
+
+// What reading a pattern file gave: a new game with the pattern's cells that fit on the
+// board, or a message that says what is wrong and on which line (and no game).
+struct PatternImport {
+    bool ok() const { return message.Length() == 0; }
+
+    Game game;
+    // Live cells of the pattern that fell outside the board and were dropped.
+    int64_t droppedCells = 0;
+    String message;
+};
+
+// The pattern files of the Life community. The game is named by the file's name line, or
+// else by fileName. The pattern is centred on a board of boardSize cells: the lowest corner
+// of its box at ((N - width) / 2, (N - height) / 2), divided with truncation, and its first
+// row as the box's top row, since the board's row 0 is drawn lowest. Only what fits on the
+// board is kept, whatever the file claims.
+
+// The run-length format: '#' lines ("#N" names the pattern), the header
+// "x = width, y = height[, rule = B3/S23]", then runs of b (dead), o (live) and $ (the next
+// row), each with an optional count, ended by "!". Rules other than Life's are refused.
+PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t boardSize);
+
+// The plain-text format: "!Name:" names the pattern and other lines that begin with '!' are
+// comments; every other line is a row of . (dead) and O (live). The stream is read twice
+// (once to measure), so it must be able to seek.
+PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t boardSize);
+
+// The file at the path, read by its extension (.rle or .cells) and named after the file
+// (without folder and extension) when it names no pattern. Folders and pipes are refused.
+PatternImport ImportPattern(const String& path, int32_t boardSize);

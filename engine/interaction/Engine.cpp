@@ -1,0 +1,241 @@
+#include "engine/interaction/Engine.h"
+
+#include "engine/EngineLog.h"
+#include "engine/interaction/Drag.h"
+#include "engine/language/SubDec.h"
+#include "engine/model/SubContext.h"
+#include "engine/presentation/Canvas.h"
+#include "engine/presentation/Walk.h"
+
+#include <ostream>
+
+namespace {
+
+void traceQueue(const char* heading, const ValueSet<String>& queue) {
+    if (traceOn)
+        engineLog() << heading << queue.AsText() << std::endl;
+}
+
+// What a run says about its picture, by PictureSpace::Structure.
+const String& verdictOn(PictureSpace::Structure structure) {
+    static const String verdicts[] = {
+        "Script run OK",
+        "Loop in picture structure",
+        "Picture structure too deep: links reach at most " + String(PictureSpace::maxDepth) +
+            " levels",
+        "Picture too large to show: a walk meets at most " +
+            String(int(PictureSpace::maxWalkWeight)) + " elements",
+    };
+    return verdicts[static_cast<int>(structure)];
+}
+
+} // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() = default;
+
+// --- Statements and their answers ---
+
+void Engine::ipl() {
+    engineLog() << "\n=========== Korvi IPL ============\n";
+    picture.reset("root");
+    path.clear();
+    path.pushPlain("*", "end");
+    path.pushPlain("*", "init");
+    pathPos = path.front();
+    yUp = true;
+    if (surface)
+        surface->setYUp(true);
+}
+
+void Engine::clear() {
+    ipl();
+    queueRequest("root window 50j50;");
+    queueRequest("root colour 200 200 255;");
+    runRequests();
+}
+
+void Engine::queueRequest(const String& statement) {
+    if (!statement.IsBlank())
+        requests.Add(statement);
+}
+
+bool Engine::runRequests() {
+    traceQueue("\n--- Request queue ---\n", requests);
+    restartResults();
+    SubContext target(picture, results);
+    SubDec decoder(target);
+    for (const String& request : requests) {
+        decoder.read(request);
+        if (!decoder.ok())
+            break;
+    }
+    requests.Clear();
+    const bool outcome = checkStructure(decoder.ok(), true);
+    traceQueue("\n--- Result queue ---\n", results);
+    finishResults(outcome);
+    return outcome;
+}
+
+bool Engine::query(const String& statement) {
+    if (traceOn)
+        engineLog() << "\nQuery request: " << statement << std::endl;
+    restartResults();
+    SubContext target(picture, results);
+    SubDec decoder(target);
+    decoder.read(statement);
+    const bool outcome = checkStructure(decoder.ok(), false);
+    traceQueue("\nResult queue: ", results);
+    finishResults(outcome);
+    return outcome;
+}
+
+String Engine::nextResult() {
+    if (!resultPos)
+        return String();
+    const String& text = ResQ::valueOf(resultPos->element);
+    resultPos = resultPos->next;
+    return text;
+}
+
+bool Engine::runOK() const {
+    return results.ok;
+}
+
+void Engine::listSubpictures() {
+    restartResults();
+    for (ListData* element : picture.subpics)
+        results.Add(asSubPic(element)->name());
+    finishResults(true);
+}
+
+void Engine::listImages() {
+    restartResults();
+    for (const NPixMap& map : picture.pixmaps)
+        results.Add(map.name());
+    finishResults(true);
+}
+
+void Engine::save(std::ostream& out) {
+    picture.save(out);
+}
+
+void Engine::loadImage(const String& path) {
+    picture.loadPixMap(path);
+}
+
+ValueSet<String> Engine::menuLines(const String& name) const {
+    return picture.menuLines(name);
+}
+
+// Statements that were refused may still have linked a loop before, so the test follows
+// every run and query.
+bool Engine::checkStructure(bool accepted, bool reportSound) {
+    const PictureSpace::Structure structure = picture.structureTest();
+    const bool sound = structure == PictureSpace::Structure::sound;
+    if (!sound || (accepted && reportSound))
+        results.Add(verdictOn(structure));
+    return accepted && sound;
+}
+
+void Engine::restartResults() {
+    results.ok = true;
+    results.Clear();
+}
+
+void Engine::finishResults(bool outcome) {
+    results.ok = outcome;
+    resultPos = results.First();
+}
+
+// --- The response path ---
+
+String Engine::nextResponse() {
+    if (List::Node* at = pathPos) {
+        pathPos = at->next;
+        return ResponsePath::elementOf(at).value;
+    }
+    if (runRequests())
+        present(false);
+    return String();
+}
+
+std::vector<std::pair<String, String>> Engine::pathAhead() const {
+    std::vector<std::pair<String, String>> elements;
+    for (const List::Node* node = pathPos; node; node = node->next)
+        elements.emplace_back(ResponsePath::elementOf(node).key,
+                              ResponsePath::elementOf(node).value);
+    return elements;
+}
+
+// --- The canvas and the picks ---
+
+void Engine::setCanvas(std::unique_ptr<Canvas> canvas) {
+    drag.reset();
+    surface = std::move(canvas);
+    if (surface)
+        surface->setYUp(yUp);
+}
+
+void Engine::setRepaintRequest(std::function<void()> request) {
+    repaintRequest = std::move(request);
+}
+
+void Engine::present(bool paint) {
+    presentationPhase(picture, surface.get());
+    if (drag)
+        drag->showAgain();
+    if (!paint)
+        canvasChanged();
+}
+
+void Engine::pick(Pick pick) {
+    correlationPhase(picture, surface.get(), pick, path,
+                     [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); });
+    pathPos = path.front();
+}
+
+void Engine::choosePopup(const String& name, const String& word) {
+    if (traceOn)
+        engineLog() << "\n=========== Popup correlation ============\n"
+                    << "Popup item " << name << ", " << word << std::endl;
+    if (word.Length() == 0)
+        return;
+    path.pushPlain("popup", word);
+    path.pushPlain("link", name);
+    pathPos = path.front();
+}
+
+void Engine::beginDrag(const SubPic& pic, const PresentState& state) {
+    if (drag || !surface)
+        return;
+    drag = Drag::begin(pic, state);
+    if (!drag)
+        return;
+    path.pushPlain("drag", "0j0");
+    path.pushPlain("link", state.drag.name);
+}
+
+// The client may erase subpictures while a drag is active, from a posted pick's response.
+void Engine::dragTo(VX point) {
+    if (!drag || !picture.holds(&drag->subpicture()))
+        return;
+    drag->moveTo(point);
+    canvasChanged();
+}
+
+void Engine::stopDrag() {
+    if (!drag)
+        return;
+    engineLog() << "Stop drag" << std::endl;
+    if (drag->moved())
+        path.rewrite("drag", drag->outcome());
+    drag.reset();
+    surface->setXor(false);
+}
+
+void Engine::canvasChanged() const {
+    if (repaintRequest)
+        repaintRequest();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/List.h"
+#include "core/String.h"
+#include "core/Vertex.h"
+#include "engine/interaction/ResQ.h"
+#include "engine/model/PictureSpace.h"
+#include "engine/presentation/Pick.h"
+#include "engine/presentation/ResponsePath.h"
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Canvas;
+class Drag;
+class PresentState;
+
+// The engine as its front ends use it: the picture, the request and result queues a client
+// drives it with, the canvas the picture is shown on, and the response path of the last pick,
+// drag or popup choice. The interface KVIfc and its canvas window, the korvi tool and the fuzz
+// targets all go through it and nothing else.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- Statements and their answers ---
+
+    // The initial program load, then "root window 50j50;" and "root colour 200 200 255;" run:
+    // the picture holds only its root, and the response path reads "init", "end".
+    void clear();
+    // Queues a statement; blank texts are ignored.
+    void queueRequest(const String& statement);
+    // Reads every queued request with one statement decoder, stopping at the first refused
+    // one, and drops the queue; then the structure test, even after a refused request. The
+    // outcome is also runOK.
+    bool runRequests();
+    // Decodes one statement at once, without the queue; the structure test follows, and only
+    // its failure is reported.
+    bool query(const String& statement);
+    // The next result, or the empty text when none is left.
+    String nextResult();
+    // The outcome of the last run or query; true after a listing.
+    bool runOK() const;
+    // The names of all subpictures, newest first, as the results.
+    void listSubpictures();
+    // The names of all pixel maps, newest first, as the results.
+    void listImages();
+    // Every subpicture as statements that make it again.
+    void save(std::ostream& out);
+    // Loads a bitmap file as the pixel map named after it; the log tells how it went.
+    void loadImage(const String& path);
+    // The lines of the named subpicture's menu; empty when it has none.
+    ValueSet<String> menuLines(const String& name) const;
+
+    // --- The response path ---
+
+    // The next value of the response path. At its end it runs the queued requests, presents
+    // the picture when they succeeded, and answers the empty text.
+    String nextResponse();
+    // The elements not yet read, as (key, value), without reading them.
+    std::vector<std::pair<String, String>> pathAhead() const;
+
+    // --- The canvas and the picks ---
+
+    // The canvas the picture is drawn on; the engine owns it. Its y points upward once the
+    // picture has been cleared.
+    void setCanvas(std::unique_ptr<Canvas> canvas);
+    // Null until a canvas is set.
+    Canvas* canvas() const { return surface.get(); }
+    // Called when the canvas changed outside a paint (a presentation after a run, a drag
+    // step), so that whoever shows it copies it again.
+    void setRepaintRequest(std::function<void()> request);
+    // Draws the picture; paint: on behalf of whoever shows the canvas, who copies it then.
+    void present(bool paint);
+    // Walks the picture for the pick and leaves a new response path to read. A canvas point
+    // may begin a drag.
+    void pick(Pick pick);
+    // A popup menu choice: puts the chosen word and the menu's subpicture name in front of the
+    // path of the right click that opened the menu. An empty word changes nothing.
+    void choosePopup(const String& name, const String& word);
+    bool dragging() const { return drag != nullptr; }
+    // While dragging: moves the dragged image to the canvas point.
+    void dragTo(VX point);
+    // Ends a drag, writing its outcome into the path; nothing without one.
+    void stopDrag();
+
+private:
+    void ipl();
+    // Empties the results for an operation that fills them.
+    void restartResults();
+    // Points the reading of the results at their first text and sets their outcome.
+    void finishResults(bool outcome);
+    // After statements: the structure test. Its verdict goes to the results when the
+    // picture is not sound, or when it is, the statements were accepted and reportSound is
+    // set. Answers whether both the statements and the picture are sound.
+    bool checkStructure(bool accepted, bool reportSound);
+    void beginDrag(const SubPic& pic, const PresentState& state);
+    void canvasChanged() const;
+
+    PictureSpace picture;
+    ResQ requests;
+    ResQ results;
+    ResponsePath path;
+    // The next path element and result to hand out; null past the end.
+    List::Node* pathPos = nullptr;
+    List::Node* resultPos = nullptr;
+    std::unique_ptr<Canvas> surface;
+    std::unique_ptr<Drag> drag;
+    std::function<void()> repaintRequest;
+    // Set by the initial program load, never cleared: canvas y then points upward.
+    bool yUp = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Vertex.h"
+
+#include <QFrame>
+
+class Engine;
+
+// The control that shows the engine's canvas in the canvas window. Its contents area is the
+// canvas: it keeps the canvas the size of that area, has the picture presented again when
+// the area's size changed, and copies the canvas to the screen when painted. Mouse events
+// arrive as canvas points, y upward from the area's bottom edge.
+class CanvasControl : public QFrame {
+    Q_OBJECT
+
+public:
+    CanvasControl(Engine& engine, QWidget* parent);
+
+    // The canvas point of a position in the control: x from the contents area's left edge,
+    // y up from its bottom edge (a position on its top row gives its height).
+    VX canvasPoint(QPoint position) const;
+
+signals:
+    void pressed(Qt::MouseButton button, VX point, QPoint globalPosition);
+    void moved(VX point);
+    void released(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Fits the canvas to the contents area; true when its size changed.
+    bool fitCanvas();
+
+    Engine& engine;
+    bool presented = false;
+};

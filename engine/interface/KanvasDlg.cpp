@@ -1,0 +1,272 @@
+#include "engine/interface/KanvasDlg.h"
+
+#include "engine/EngineLog.h"
+#include "engine/interaction/Engine.h"
+#include "engine/interface/CanvasControl.h"
+#include "engine/interface/PostedPick.h"
+#include "engine/presentation/Canvas.h"
+#include "korvi/KVIfc.h"
+#include "korvi/Tomeo.h"
+#include "platform/DialogUnits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+// A control's place in the dialog template, in dialog units.
+struct Place {
+    int x, y, width, height;
+};
+
+constexpr QSize templateSize(432, 342);
+constexpr Place exitPlace{190, 5, 50, 14};
+constexpr Place helpPlace{130, 5, 50, 15};
+constexpr Place canvasPlace{10, 25, 415, 310};
+constexpr Place squarePlace{70, 5, 50, 15};
+constexpr Place managerPlace{10, 5, 50, 15};
+constexpr Place keyPlace{335, 5, 15, 12};
+// Popup menu items carry these identifiers from the first line on.
+constexpr int firstPopupId = 1024;
+
+void place(QWidget& control, const DialogUnits& units, const Place& p) {
+    units.place(control, p.x, p.y, p.width, p.height);
+}
+
+QPushButton* button(QWidget* dialog, const char* text, const char* name) {
+    auto* made = new QPushButton(QObject::tr(text), dialog);
+    made->setObjectName(name);
+    made->setAutoDefault(false);
+    return made;
+}
+
+// The file can be opened for reading, and is a file.
+bool readable(const String& path) {
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    return QFileInfo(file).isFile() && QFile(file).open(QIODevice::ReadOnly);
+}
+
+// The text's first character as a signed 8-bit code; 0 for none or one beyond Latin-1.
+int8_t keyCode(const QString& text) {
+    return text.isEmpty() ? 0 : static_cast<int8_t>(text.at(0).toLatin1());
+}
+
+// w × new / previous, half a pixel counting upward.
+int scaled(int w, int now, int before) {
+    return static_cast<int>(std::trunc(double(w) * now / before + 0.5));
+}
+
+} // namespace
+
+int delayInMilliseconds(float seconds) {
+    const double ms = std::trunc(static_cast<double>(seconds) * 1000);
+    return std::isnan(ms) ? 0 : static_cast<int>(std::clamp(ms, 0.0, 2147483647.0));
+}
+
+KanvasDlg::KanvasDlg(KVIfc& ifc, Engine& engine) : ifc(ifc), engine(engine) {
+    setWindowTitle("Korvi Canvas - untitled");
+    setSizeGripEnabled(true);
+    buildControls();
+    connectControls();
+    pickTimer.setSingleShot(true);
+}
+
+KanvasDlg::~KanvasDlg() {
+    dropPopup();
+    engine.setRepaintRequest(nullptr);
+}
+
+// The controls in template order, which is also the order of the focus chain.
+void KanvasDlg::buildControls() {
+    const DialogUnits units(dialogFont());
+    resize(units.size(templateSize.width(), templateSize.height()));
+    place(*button(this, "Exit", "exit"), units, exitPlace);
+    QPushButton* help = button(this, "Help", "help");
+    help->setDefault(true);
+    place(*help, units, helpPlace);
+    canvasCtl = new CanvasControl(engine, this);
+    place(*canvasCtl, units, canvasPlace);
+    place(*button(this, "Make square", "square"), units, squarePlace);
+    managerButton = button(this, "Manager...", "manager");
+    place(*managerButton, units, managerPlace);
+    keyField = new QLineEdit(this);
+    keyField->setObjectName("key");
+    keyField->setMaxLength(1);
+    place(*keyField, units, keyPlace);
+    // Out of sight but able to take the keyboard focus, which a hidden widget cannot.
+    keyField->resize(0, 0);
+    previousClient = size();
+}
+
+void KanvasDlg::connectControls() {
+    connect(findChild<QPushButton*>("exit"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>("help"), &QPushButton::clicked, this, &KanvasDlg::onHelp);
+    connect(findChild<QPushButton*>("square"), &QPushButton::clicked, this,
+            &KanvasDlg::makeSquare);
+    connect(managerButton, &QPushButton::clicked, this, [this] { ifc.RunMgr(); });
+    connect(keyField, &QLineEdit::textEdited, this, &KanvasDlg::onKeyTyped);
+    connect(canvasCtl, &CanvasControl::pressed, this, &KanvasDlg::onPressed);
+    connect(canvasCtl, &CanvasControl::moved, this, &KanvasDlg::onMoved);
+    connect(canvasCtl, &CanvasControl::released, this, &KanvasDlg::onReleased);
+    connect(&pickTimer, &QTimer::timeout, this, &KanvasDlg::runDuePick);
+}
+
+int KanvasDlg::run() {
+    initialise();
+    return exec();
+}
+
+void KanvasDlg::initialise() {
+    initialised = true;
+    const QRect area = canvasCtl->contentsRect();
+    engine.setCanvas(std::make_unique<Canvas>(area.width(), area.height()));
+    engine.setRepaintRequest([this] { canvasCtl->update(); });
+    engineLog() << "Canvas dialog initiated\n";
+    ifc.SetTitle(String());
+    managerButton->setEnabled(ifc.RunMgr());
+    keyField->setFocus();
+}
+
+void KanvasDlg::setTitle(const String& name) {
+    titleName = name;
+    setWindowTitle(QString::fromLocal8Bit(("Korvi Canvas - " + name).c_str()));
+    helpFile = name + ".hlp";
+    if (!readable(helpFile))
+        helpFile = "Korvi.hlp";
+}
+
+void KanvasDlg::dropPopup() {
+    if (popupMenu)
+        popupMenu->disconnect(this);
+    popupMenu.reset();
+}
+
+bool KanvasDlg::loadPopup(const String& name) {
+    dropPopup();
+    const ValueSet<String> lines = engine.menuLines(name);
+    if (lines.Count() == 0) {
+        popupName = String();
+        engineLog() << "No popup menu" << std::endl;
+        return false;
+    }
+    popupName = name;
+    engineLog() << "Popup menu loaded: " << lines.AsText() << std::endl;
+    popupMenu = std::make_unique<QMenu>(this);
+    int id = firstPopupId;
+    for (const String& line : lines)
+        popupMenu->addAction(QString::fromLatin1(line.c_str()))->setData(id++);
+    connect(popupMenu.get(), &QMenu::hovered, this,
+            [this](QAction* item) { highlighted = item->data().toInt() - firstPopupId; });
+    connect(popupMenu.get(), &QMenu::aboutToHide, this, &KanvasDlg::onPopupClosed);
+    return true;
+}
+
+void KanvasDlg::postDelayedPick(int number, int milliseconds) {
+    QCoreApplication::postEvent(this, new PostedPick(number, milliseconds));
+}
+
+// Posted picks take their turns: each waits its delay after the one before has picked. The
+// wait runs on a timer rather than blocking, so the window paints and closes meanwhile.
+void KanvasDlg::customEvent(QEvent* event) {
+    if (event->type() != PostedPick::type)
+        return QDialog::customEvent(event);
+    const auto& posted = static_cast<const PostedPick&>(*event);
+    postedPicks.emplace_back(posted.number, posted.milliseconds);
+    const bool alone = postedPicks.size() == 1 && !pickTimer.isActive();
+    if (alone && posted.milliseconds == 0)
+        return runDuePick();
+    waitForNextPick();
+}
+
+void KanvasDlg::waitForNextPick() {
+    if (!postedPicks.empty() && !pickTimer.isActive())
+        pickTimer.start(postedPicks.front().second);
+}
+
+void KanvasDlg::runDuePick() {
+    const int number = postedPicks.front().first;
+    postedPicks.pop_front();
+    pickAndRespond(Pick::posted(number));
+    waitForNextPick();
+}
+
+void KanvasDlg::pickAndRespond(Pick pick) {
+    engine.pick(pick);
+    ifc.Respond();
+}
+
+void KanvasDlg::onPressed(Qt::MouseButton button, VX point, QPoint globalPosition) {
+    if (button == Qt::RightButton && popupName.Length() == 0)
+        return;
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    engine.pick(Pick(point));
+    keyField->setFocus();
+    if (button == Qt::RightButton)
+        popupMenu->popup(globalPosition);
+}
+
+void KanvasDlg::onMoved(VX point) {
+    if (!engine.dragging())
+        return;
+    engine.dragTo(point);
+    canvasCtl->setCursor(Qt::CrossCursor);
+}
+
+// Each click reaches the client once, when its button is released.
+void KanvasDlg::onReleased(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    if (engine.dragging()) {
+        engine.stopDrag();
+        canvasCtl->unsetCursor();
+    }
+    ifc.Respond();
+}
+
+// The field never keeps a character; an empty one picks (−1, 0), which no key answers.
+void KanvasDlg::onKeyTyped(const QString& text) {
+    keyField->clear();
+    pickAndRespond(Pick::key(keyCode(text)));
+}
+
+// The item highlighted last counts as chosen, whether clicked or not.
+void KanvasDlg::onPopupClosed() {
+    const QList<QAction*> items = popupMenu->actions();
+    const bool exists = highlighted >= 0 && highlighted < items.size();
+    const String line = exists ? String(items[highlighted]->text().toLatin1().constData()) : "";
+    engine.choosePopup(popupName, firstWord(line));
+    ifc.Respond();
+}
+
+void KanvasDlg::onHelp() {
+    HelpMgr::SetFile(helpFile);
+    HelpMgr::Help(String());
+}
+
+void KanvasDlg::makeSquare() {
+    const int side = std::min(canvasCtl->width(), canvasCtl->height());
+    canvasCtl->resize(side, side);
+    canvasCtl->update();
+    keyField->setFocus();
+}
+
+// The canvas keeps its proportion to the client area; its place stays.
+void KanvasDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize now = event->size();
+    if (initialised && !previousClient.isEmpty() && now != previousClient)
+        canvasCtl->resize(scaled(canvasCtl->width(), now.width(), previousClient.width()),
+                          scaled(canvasCtl->height(), now.height(), previousClient.height()));
+    previousClient = now;
+}

@@ -1,3 +1,0 @@
-#include "engine/model/PrintForm.h"
-
-bool printForm = true;

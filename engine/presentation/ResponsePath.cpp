@@ -1,0 +1,50 @@
+#include "engine/presentation/ResponsePath.h"
+
+#include <cassert>
+#include <ostream>
+
+void ResponsePath::pushPlain(const char* key, const String& value) {
+    lastMerged = nullptr;
+    elements.Prepend(new PathElem(key, value));
+}
+
+void ResponsePath::pushMerged(const char* key, int number) {
+    pushMerged(key, String(number));
+}
+
+void ResponsePath::pushMerged(const char* key, const String& numbers) {
+    if (lastMerged && key == lastKey) {
+        lastMerged->value += " " + numbers;
+        return;
+    }
+    lastKey = key;
+    lastMerged = new PathElem(key, numbers);
+    elements.Prepend(lastMerged);
+}
+
+bool ResponsePath::rewrite(const char* key, const String& value) {
+    for (List::Node* node = front(); node; node = node->next) {
+        assert(dynamic_cast<PathElem*>(node->element) != nullptr);
+        PathElem& element = *static_cast<PathElem*>(node->element);
+        if (element.key == key) {
+            element.value = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResponsePath::clear() {
+    elements.Clear();
+    lastMerged = nullptr;
+}
+
+void ResponsePath::dump(std::ostream& out) const {
+    for (const List::Node* node = front(); node; node = node->next)
+        out << elementOf(node).key << ": " << elementOf(node).value << std::endl;
+}
+
+const PathElem& ResponsePath::elementOf(const List::Node* node) {
+    assert(dynamic_cast<const PathElem*>(node->element) != nullptr);
+    return *static_cast<const PathElem*>(node->element);
+}

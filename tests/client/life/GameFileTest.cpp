@@ -1,0 +1,334 @@
+#include "client/life/GameFile.h"
+
+#include "TempFolder.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+Game gameOf(const char* name, std::initializer_list<VX> cells) {
+    Game game;
+    game.name = name;
+    for (const VX& cell : cells)
+        game.cells.Add(cell);
+    return game;
+}
+
+std::string cellsText(const Game& game) {
+    return game.cells.AsText().c_str();
+}
+
+std::vector<std::string> namesOf(const GameSet& set) {
+    std::vector<std::string> names;
+    for (ListData* element : set)
+        names.push_back(dynamic_cast<GameL&>(*element).name.c_str());
+    return names;
+}
+
+const GameL& firstOf(const GameSet& set) {
+    return dynamic_cast<const GameL&>(*set.First()->element);
+}
+
+TEST(GameL, SharesTheCellsOfItsGameAndIsCopiedWithItsList) {
+    const Game glider = gameOf("glider", {{1, 0}, {2, 1}});
+    GameSet set;
+    set.Add(glider);
+    EXPECT_EQ(glider.cells.Holders(), 2);
+    EXPECT_EQ(firstOf(set).Kind(), 'U');
+
+    GameSet copy = set;
+    copy.Add(gameOf("block", {}));
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider"});
+    EXPECT_EQ(namesOf(copy), (std::vector<std::string>{"block", "glider"}));
+    EXPECT_NE(copy.Find("glider"), set.Find("glider")) << "each list owns its own elements";
+    EXPECT_EQ(cellsText(*copy.Find("glider")), "1j0 2j1 ");
+    EXPECT_EQ(copy.Find("none"), nullptr);
+}
+
+TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
+    const struct {
+        Game game;
+        const char* line;
+    } cases[] = {
+        {gameOf("glider", {{1, 0}, {2, 1}}), "Game 6:glider 1j0 2j1\n"},
+        {gameOf("two words", {{-3, 7}}), "Game 9:two words -3j7\n"},
+        {gameOf("", {}), "Game 0:\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        WriteGame(c.game, out);
+        EXPECT_EQ(out.str(), c.line);
+    }
+}
+
+TEST(GameFile, ReadGameReadsOneRecordAfterItsWord) {
+    const std::string name999(999, 'x');
+    const struct {
+        const char* what;
+        std::string input;
+        std::string name;
+        const char* cells;
+        std::string rest; // what the next record reads
+    } cases[] = {
+        {"the example record", " 6:glider 1j0 2j1\n", "glider", "2j1 1j0 ", ""},
+        {"blanks in the name", " 9:two words 3j4", "two words", "3j4 ", ""},
+        {"colons in the name", " 7:a:b c:d 1j1", "a:b c:d", "1j1 ", ""},
+        {"any character after the length", " 5Xabcde 1j1", "abcde", "1j1 ", ""},
+        {"blanks around the length", "  3 :abc", "abc", "", ""},
+        {"no cells", " 6:glider\n", "glider", "", ""},
+        {"split over lines", " 6:glider\n1j0\n\n2j1\n", "glider", "2j1 1j0 ", ""},
+        {"the next record", " 1:a 1j0 Game 1:b 5j5", "a", "1j0 ", " 1:b 5j5"},
+        {"words that are no cells", " 1:a 12 j7 x7 7j 3j-4", "a", "3j-4 7j0 0j0 0j0 12j0 ", ""},
+        {"name length 0", " 0: 1j1", "", "", ""},
+        {"name length 999", " 999:" + name999 + " 1j1", name999, "1j1 ", ""},
+        {"name length 1000", " 1000:" + name999 + "x", "", "", ""},
+        {"negative length", " -1:a", "", "", ""},
+        {"length beyond any number", " 99999999999999999999:a", "", "", ""},
+        {"no length", " glider 1j1", "", "", ""},
+        {"truncated name", " 6:gli", "", "", ""},
+        {"nothing", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in(c.input);
+        const Game game = ReadGame(in);
+        EXPECT_EQ(game.name.c_str(), c.name);
+        if (!c.name.empty()) {
+            EXPECT_EQ(cellsText(game), c.cells);
+        }
+        const std::string rest(std::istreambuf_iterator<char>(in), {});
+        if (!c.rest.empty()) {
+            EXPECT_EQ(rest, c.rest);
+        }
+    }
+}
+
+TEST(GameFile, ReadGameReadsAHugeWordAsOneCell) {
+    std::istringstream in(" 1:a 1j2" + std::string(4 << 20, '7') + " 3j4");
+    const Game game = ReadGame(in);
+    EXPECT_EQ(cellsText(game), "3j4 1j2147483647 ");
+}
+
+// A file's games read into a set that already holds one game, as the Game Manager does.
+class GameFileRead : public testing::Test {
+protected:
+    GameFileRead() { set.Add(gameOf("kept", {{3, 3}})); }
+
+    GameFileOutcome read(const std::string& path) { return ReadGameFile(path.c_str(), set, log); }
+
+    TempFolder folder;
+    GameSet set;
+    std::ostringstream log;
+};
+
+TEST_F(GameFileRead, ReadsTheGamesNewestFirstWithTheirCellsReversed) {
+    const std::string path = folder.write(
+        "games.txt", "Game 6:glider 1j0 2j1\nGame 9:two words\n 4j4 Game 3:a:b 5j5 Game 5:empty\n");
+    const GameFileOutcome outcome = read(path);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_TRUE(outcome.setReplaced);
+    EXPECT_EQ(namesOf(set), (std::vector<std::string>{"empty", "a:b", "two words", "glider"}));
+    EXPECT_EQ(cellsText(*set.Find("glider")), "2j1 1j0 ");
+    EXPECT_EQ(cellsText(*set.Find("empty")), "");
+    EXPECT_EQ(log.str(), "Game file '" + path +
+                             "' opened\n"
+                             "Game glider added to gameset\n"
+                             "Game two words added to gameset\n"
+                             "Game a:b added to gameset\n"
+                             "Game empty added to gameset\n"
+                             "End of game file\n");
+}
+
+TEST_F(GameFileRead, RefusesFilesThatDoNotBeginWithGameAndKeepsTheSet) {
+    const struct {
+        const char* what;
+        std::string content;
+        std::string word;
+    } cases[] = {
+        {"another first word", "Gme 6:glider 1j0\n", "Gme"},
+        {"an empty file", "", ""},
+        {"binary bytes", std::string("\x7f\x45LF\x02\x01\x00\xff \x01", 10),
+         std::string("\x7f\x45LF\x02\x01\x00\xff", 8)},
+        {"lower case", "game 1:a", "game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.str("");
+        const std::string path = folder.write("foreign.txt", c.content);
+        const GameFileOutcome outcome = read(path);
+        EXPECT_STREQ(outcome.message.c_str(), invalidGameFile);
+        EXPECT_FALSE(outcome.setReplaced);
+        EXPECT_EQ(namesOf(set), std::vector<std::string>{"kept"});
+        EXPECT_EQ(log.str(),
+                  "Game file '" + path + "' opened\nInvalid game file '" + c.word + "'\n");
+    }
+}
+
+TEST_F(GameFileRead, AMissingFileHasNoFirstWord) {
+    const GameFileOutcome outcome = read(folder.path("missing.txt"));
+    EXPECT_STREQ(outcome.message.c_str(), invalidGameFile);
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"kept"});
+    EXPECT_NE(log.str().find("Invalid game file ''\n"), std::string::npos) << log.str();
+}
+
+TEST_F(GameFileRead, ARecordWithoutANameStopsAndKeepsTheGamesBeforeIt) {
+    const std::string name999(999, 'n');
+    const struct {
+        const char* what;
+        std::string badRecord;
+    } cases[] = {
+        {"name length 0", "Game 0: 2j2\n"},
+        {"name length 1000", "Game 1000:" + name999 + "n 2j2\n"},
+        {"no length", "Game glider 2j2\n"},
+        {"a record cut short", "Game 10:abc"},
+        {"a word Game at the end", "Game\n"},
+        {"binary bytes", std::string("Game \xff\x00\x01", 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.str("");
+        const std::string good = "Game 6:glider 1j0\nGame 999:" + name999 + " 4j4\n";
+        const GameFileOutcome outcome = read(folder.write("broken.txt", good + c.badRecord));
+        EXPECT_STREQ(outcome.message.c_str(), invalidGameFile);
+        EXPECT_TRUE(outcome.setReplaced);
+        EXPECT_EQ(namesOf(set), (std::vector<std::string>{name999, "glider"}));
+        EXPECT_TRUE(log.str().ends_with(" added to gameset\nError in game file\n")) << log.str();
+    }
+}
+
+TEST_F(GameFileRead, RefusesAFolderOrAPipeWithoutOpeningIt) {
+    std::filesystem::create_directory(folder.path("folder.txt"));
+    ASSERT_EQ(mkfifo(folder.path("pipe.txt").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* kind;
+    } cases[] = {
+        {folder.path("folder.txt"), "a folder"},
+        {folder.path("pipe.txt"), "a pipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        log.str("");
+        const GameFileOutcome outcome = read(c.path); // a pipe would wait here for a writer
+        EXPECT_EQ(outcome.message.c_str(), "'" + c.path + "' is " + c.kind + ", not a game file.");
+        EXPECT_FALSE(outcome.setReplaced);
+        EXPECT_EQ(namesOf(set), std::vector<std::string>{"kept"});
+        EXPECT_EQ(log.str(), "Game file '" + c.path + "' not opened: it is " + c.kind + "\n");
+    }
+}
+
+// The set written and read back comes out in the reverse order, each game's cells too.
+TEST_F(GameFileRead, WrittenGamesReadBackReversed) {
+    GameSet written;
+    for (const Game& game :
+         {gameOf("glider", {{1, 0}, {2, 1}, {0, 2}}), gameOf("two words", {}),
+          gameOf(" a:b: ", {{-5, 0}}), gameOf(std::string(999, 'z').c_str(), {{39, 39}})})
+        written.Add(game);
+    const std::string path = folder.path("round.txt");
+    ASSERT_TRUE(WriteGameFile(written, path.c_str(), log).ok());
+
+    ASSERT_TRUE(read(path).ok());
+    std::vector<std::string> names = namesOf(written);
+    std::reverse(names.begin(), names.end());
+    EXPECT_EQ(namesOf(set), names);
+    EXPECT_EQ(cellsText(*set.Find("glider")), "0j2 2j1 1j0 ");
+    EXPECT_EQ(cellsText(*set.Find(" a:b: ")), "-5j0 ");
+}
+
+class GameFileSave : public testing::Test {
+protected:
+    GameFileSave() {
+        set.Add(gameOf("glider", {{1, 0}, {2, 1}}));
+        set.Add(gameOf("block", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+    }
+
+    GameFileOutcome save(const std::string& path) { return WriteGameFile(set, path.c_str(), log); }
+
+    // Nothing but what the test made: no half-written file is left beside the path.
+    void expectOnlyFiles(std::initializer_list<const char*> names) {
+        std::vector<std::string> expected(names.begin(), names.end()), found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("")))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
+    }
+
+    TempFolder folder;
+    GameSet set;
+    std::ostringstream log;
+};
+
+TEST_F(GameFileSave, ReplacesTheOldFile) {
+    const std::string path = folder.write("games.txt", "Game 3:old 1j1\n");
+    const GameFileOutcome outcome = save(path);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(contentOf(path), "Game 5:block 0j0 1j0 0j1 1j1\nGame 6:glider 1j0 2j1\n");
+    EXPECT_EQ(log.str(), "Saving games in file '" + path + "\n");
+    expectOnlyFiles({"games.txt"});
+}
+
+TEST_F(GameFileSave, AnUnwritablePathIsReportedAndCreatesNothing) {
+    std::filesystem::create_directory(folder.path("games.txt"));
+    folder.write("games.txt/inside", "kept");
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a folder that does not exist", folder.path("nowhere/games.txt")},
+        {"a folder in place of the file", folder.path("games.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.str("");
+        const GameFileOutcome outcome = save(c.path);
+        EXPECT_FALSE(outcome.ok());
+        const std::string message = outcome.message.c_str();
+        EXPECT_TRUE(message.starts_with("The games could not be saved in '" + c.path + "': "))
+            << message;
+        EXPECT_TRUE(log.str().starts_with("Saving games in file '" + c.path +
+                                          "\nGames not saved in file '" + c.path + "': "))
+            << log.str();
+    }
+    EXPECT_EQ(contentOf(folder.path("games.txt/inside")), "kept");
+    expectOnlyFiles({"games.txt"});
+}
+
+// Lets the process write files of at most a few bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_IGN); // a failing write instead of a killed process
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(GameFileSave, ASaveThatFailsHalfwayKeepsTheOldFile) {
+    const std::string old = "Game 3:old 1j1\n";
+    const std::string path = folder.write("games.txt", old);
+    GameFileOutcome outcome;
+    {
+        const FileSizeLimit full(20);
+        outcome = save(path);
+    }
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(contentOf(path), old);
+    expectOnlyFiles({"games.txt"});
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "client/life/PatternFile.h"
+
+#include "LifeCells.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t side = 40;
+
+using Picture = std::vector<std::string>;
+
+// Where a picture's live cells land: centred, its first row on top (the board's row 0 is
+// drawn lowest), dropping what lies off the board.
+Cells placed(const Picture& picture) {
+    const int32_t height = int32_t(picture.size());
+    const int32_t width = int32_t(picture.front().size());
+    Cells cells;
+    for (int32_t row = 0; row < height; ++row)
+        for (int32_t column = 0; column < width; ++column) {
+            const int32_t x = (side - width) / 2 + column;
+            const int32_t y = (side - height) / 2 + height - 1 - row;
+            if (picture[row][column] == 'O' && x >= 0 && x < side && y >= 0 && y < side)
+                cells.insert({x, y});
+        }
+    return cells;
+}
+
+std::string cellsFile(const std::string& name, const Picture& picture) {
+    std::string text = "!Name: " + name + "\n!a comment\n";
+    for (const std::string& row : picture)
+        text += row + "\n";
+    return text;
+}
+
+PatternImport rle(const std::string& text) {
+    std::istringstream in(text);
+    return ReadRlePattern(in, "from-file", side);
+}
+
+PatternImport cells(const std::string& text) {
+    std::istringstream in(text);
+    return ReadCellsPattern(in, "from-file", side);
+}
+
+const Picture gliderPicture = {".O.", "..O", "OOO"};
+const char* const gliderRle = "#N Glider\n#C flies down and to the right\nx = 3, y = 3, rule = "
+                              "B3/S23\nbo$2bo$3o!\n";
+
+const Picture gunPicture = {
+    "........................O...........", "......................O.O...........",
+    "............OO......OO............OO", "...........O...O....OO............OO",
+    "OO........O.....O...OO..............", "OO........O...O.OO....O.O...........",
+    "..........O.....O.......O...........", "...........O...O....................",
+    "............OO......................",
+};
+const char* const gunRle =
+    "#N Gosper glider gun\nx = 36, y = 9, rule = B3/S23\n"
+    "24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4bo\n"
+    "bo$10bo5bo7bo$11bo3bo$12b2o!\n";
+
+Board boardWith(const Game& game) {
+    Board board(side);
+    board.Load(game, VX{0, 0});
+    return board;
+}
+
+TEST(PatternFile, AGliderInBothFormatsLandsCentredAndKeepsItsShape) {
+    // Drawn with row 0 lowest: the file's first row ".O." is the top row, y 20.
+    const Cells expected = {{19, 20}, {20, 19}, {18, 18}, {19, 18}, {20, 18}};
+    for (const PatternImport& imported :
+         {rle(gliderRle), cells(cellsFile("Glider", gliderPicture))}) {
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_STREQ(imported.game.name.c_str(), "Glider");
+        EXPECT_EQ(cellsOf(imported.game), expected);
+        EXPECT_EQ(imported.droppedCells, 0);
+
+        Board board = boardWith(imported.game);
+        for (int g = 0; g < 4; ++g)
+            board.Advance();
+        Cells moved; // one cell right and one down, as it flies in the file's drawing
+        for (const auto& [x, y] : expected)
+            moved.insert({x + 1, y - 1});
+        EXPECT_EQ(liveCells(board), moved);
+    }
+}
+
+TEST(PatternFile, AGosperGunInBothFormatsFiresAGlider) {
+    const Cells gun = placed(gunPicture);
+    for (const PatternImport& imported :
+         {rle(gunRle), cells(cellsFile("Gosper glider gun", gunPicture))}) {
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_STREQ(imported.game.name.c_str(), "Gosper glider gun");
+        EXPECT_EQ(cellsOf(imported.game), gun);
+        EXPECT_EQ(imported.game.cells.Count(), 36);
+
+        Board board = boardWith(imported.game);
+        for (int g = 0; g < 30; ++g)
+            board.Advance();
+        const Cells live = liveCells(board);
+        EXPECT_TRUE(std::includes(live.begin(), live.end(), gun.begin(), gun.end()));
+        EXPECT_EQ(live.size(), 36u + 5u) << "the gun and its first glider";
+    }
+}
+
+TEST(PatternFile, APatternLargerThanTheBoardLosesExactlyTheCellsOutside) {
+    const struct {
+        const char* what;
+        Picture picture;
+        int64_t dropped;
+    } cases[] = {
+        {"50 × 44, all live", Picture(44, std::string(50, 'O')), 50 * 44 - 40 * 40},
+        {"41 wide: the odd column falls off on the right", {std::string(41, 'O')}, 1},
+        {"a column with a dead row", Picture{"O", ".", "O", "O"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string runs;
+        for (const std::string& row : c.picture)
+            runs += std::to_string(row.size()) + (row[0] == 'O' ? "o$" : "b$");
+        const std::string header = "x = " + std::to_string(c.picture.front().size()) +
+                                   ", y = " + std::to_string(c.picture.size()) + "\n";
+        for (const PatternImport& imported :
+             {rle(header + runs + "!"), cells(cellsFile("big", c.picture))}) {
+            ASSERT_TRUE(imported.ok()) << imported.message;
+            EXPECT_EQ(cellsOf(imported.game), placed(c.picture));
+            EXPECT_EQ(imported.droppedCells, c.dropped);
+        }
+    }
+}
+
+TEST(PatternFile, TheHeaderDoesNotDecideWhatIsAllocated) {
+    const PatternImport imported =
+        rle("x = 2147483647, y = 2147483647\n2147483647o$2147483647o$1073741800b2147483647o!");
+    ASSERT_FALSE(imported.ok()) << "the last row is wider than the header allows";
+    EXPECT_EQ(imported.message.c_str(),
+              std::string("Line 2: row 3 is wider than the header's x = 2147483647."));
+
+    const PatternImport huge = rle("x = 2147483647, y = 3\n1073741803b40o$2147483647o$o!");
+    ASSERT_TRUE(huge.ok()) << huge.message;
+    EXPECT_EQ(cellsOf(huge.game).size(), 80u) << "the board's width of the first two rows";
+    EXPECT_EQ(huge.droppedCells, int64_t{2147483647} - 40 + 1);
+}
+
+TEST(PatternFile, LifeRulesInTheirUsualSpellingsAreAccepted) {
+    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3/s23 "}) {
+        const PatternImport imported = rle(std::string("x = 1, y = 1, rule = ") + rule + "\no!");
+        EXPECT_TRUE(imported.ok()) << rule << ": " << imported.message;
+    }
+}
+
+TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
+    const struct {
+        PatternImport (*read)(const std::string& text);
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {rle, "#N HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
+         "Line 2: the rule 'B36/S23' is not Life's rule B3/S23."},
+        {rle, "", "Line 1: the file ends before the header 'x = width, y = height'."},
+        {rle, "#C no header\n\n",
+         "Line 3: the file ends before the header 'x = width, y = height'."},
+        {rle, "bo$2bo$3o!", "Line 1: 'bo$2bo$3o!' is not a header field x = , y = or rule = ."},
+        {rle, "x = 3, z = 4", "Line 1: 'z = 4' is not a header field x = , y = or rule = ."},
+        {rle, "x = 3\nbo!", "Line 1: the header 'x = width, y = height' lacks the height."},
+        {rle, "x = a, y = 3\n", "Line 1: the width 'a' is not a number from 0 to 2147483647."},
+        {rle, "x = 3, y = 2147483648\n",
+         "Line 1: the height '2147483648' is not a number from 0 to 2147483647."},
+        {rle, "x = 3, y = -3\n", "Line 1: the height '-3' is not a number from 0 to 2147483647."},
+        {rle, "x = " + std::string(1000, '1') + ", y = 1\n",
+         "Line 1: the header is longer than 1000 characters."},
+        {rle, "x = 3, y = 3\nbo$2bo$q2o!", "Line 2: 'q' is none of b, o, $ and !."},
+        {rle, "x = 3, y = 3\nbo$2bo\x01$3o!", "Line 2: the byte 1 is none of b, o, $ and !."},
+        {rle, "x = 3, y = 3\nbo$\n2bo$\n4o!", "Line 4: row 3 is wider than the header's x = 3."},
+        {rle, "x = 3, y = 2\nbo$2bo$3o!", "Line 2: more rows than the header's y = 2."},
+        {rle, "x = 3, y = 2\nbo$2bo3$!", "Line 2: more rows than the header's y = 2."},
+        {rle, "x = 3, y = 3\nbo$2bo$3o\n", "Line 3: the file ends before the end mark '!'."},
+        {rle, "x = 3, y = 3\nbo$2 bo!", "Line 2: the count 2 is not followed by b, o, $ or !."},
+        {rle, "x = 3, y = 3\n99999999999o!", "Line 2: a count larger than 2147483647."},
+        {cells, "", "The file holds no rows of cells."},
+        {cells, "!Name: nothing\n!only comments\n\n", "The file holds no rows of cells."},
+        {cells, ".O.\n..O\nOOo\n", "Line 3: 'o' is neither . (dead) nor O (live)."},
+        {cells, "!Name: g\n.O.\n. O\n", "Line 3: a blank is neither . (dead) nor O (live)."},
+        {cells, "x = 3, y = 3\nbo$2bo$3o!", "Line 1: 'x' is neither . (dead) nor O (live)."},
+    };
+    for (const auto& c : cases) {
+        const PatternImport imported = c.read(c.text);
+        EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
+        EXPECT_EQ(imported.game.cells.Count(), 0);
+    }
+}
+
+TEST(PatternFile, LineEndsAndEmptyLinesOfPlainText) {
+    const struct {
+        const char* what;
+        const char* text;
+        Picture picture;
+    } cases[] = {
+        {"carriage returns", ".O.\r\n..O\r\nOOO\r\n", gliderPicture},
+        {"no last line end", ".O.\n..O\nOOO", gliderPicture},
+        {"empty lines at the end are no rows", ".O.\n..O\nOOO\n\n\n", gliderPicture},
+        {"an empty line inside is a dead row", "O\n\nO\n", {"O", ".", "O"}},
+        {"short rows end in dead cells", ".O\n..O\nOOO\n", gliderPicture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PatternImport imported = cells(c.text);
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_EQ(cellsOf(imported.game), placed(c.picture));
+    }
+    const PatternImport crlf = rle("#N Glider\r\nx = 3, y = 3\r\nbo$2bo$\r\n3o!\r\n");
+    ASSERT_TRUE(crlf.ok()) << crlf.message;
+    EXPECT_EQ(cellsOf(crlf.game), placed(gliderPicture));
+    EXPECT_STREQ(crlf.game.name.c_str(), "Glider");
+}
+
+TEST(PatternFile, TheNameComesFromTheNameLineOrElseTheFile) {
+    const std::string longName(2000, 'n');
+    const struct {
+        PatternImport imported;
+        std::string name;
+    } cases[] = {
+        {rle("#N   spaced out  \nx = 1, y = 1\no!"), "spaced out"},
+        {rle("#C no name\nx = 1, y = 1\no!"), "from-file"},
+        {rle("#N\nx = 1, y = 1\no!"), "from-file"},
+        {rle("#N " + longName + "\nx = 1, y = 1\no!"), std::string(999, 'n')},
+        {cells("!Name:  Glider \nO\n"), "Glider"},
+        {cells("!name: not a name line\nO\n"), "from-file"},
+        {cells(("!Name: " + longName + "\nO\n").c_str()), std::string(999, 'n')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.imported.game.name.c_str(), c.name);
+}
+
+TEST(PatternFile, ImportChoosesTheReaderByTheExtension) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path("folder.rle"));
+    ASSERT_EQ(mkfifo(folder.path("pipe.cells").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* name;
+        std::string message;
+    } cases[] = {
+        {folder.write("my glider.rle", "x = 3, y = 3\nbo$2bo$3o!"), "my glider", ""},
+        {folder.write("Glider.v2.CELLS", ".O.\n..O\nOOO\n"), "Glider.v2", ""},
+        {folder.write("glider.txt", "x = 3, y = 3\nbo$2bo$3o!"), "",
+         "'" + folder.path("glider.txt") + "' is neither a .rle nor a .cells pattern file."},
+        {folder.path("folder.rle"), "",
+         "'" + folder.path("folder.rle") + "' is a folder, not a pattern file."},
+        {folder.path("pipe.cells"), "",
+         "'" + folder.path("pipe.cells") + "' is a pipe, not a pattern file."},
+        {folder.path("missing.rle"), "",
+         "'" + folder.path("missing.rle") + "' could not be opened: No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const PatternImport imported = ImportPattern(c.path.c_str(), side);
+        EXPECT_EQ(imported.message.c_str(), c.message);
+        EXPECT_STREQ(imported.game.name.c_str(), c.name);
+        if (imported.ok()) {
+            EXPECT_EQ(cellsOf(imported.game), placed(gliderPicture));
+        }
+    }
+}
+
+} // namespace
