@@ -169,6 +169,15 @@ TEST_F(Picking, TextsAnswerColumnAndLineAndMenusTheirFirstWord) {
     }
 }
 
+// Lines of 'DejaVu Sans' 20 are 20 pixels high: the second line lies from 150 to 170.
+TEST_F(Picking, FontSizeIsTheCellHeightNotTheEmHeight) {
+    rebuild({inWindow + "M;", "M font 'DejaVu Sans' 20, menu 10j190 'First' 'Second';"});
+    EXPECT_EQ(pickAt(VX{12, 168}), "root | M | Second | end");
+    EXPECT_EQ(pickAt(VX{12, 172}), "root | M | First | end");
+    EXPECT_EQ(pickAt(VX{12, 152}), "root | M | Second | end");
+    EXPECT_EQ(pickAt(VX{12, 148}), "end");
+}
+
 // The canvas's font is the one the last subpicture drawn set; a pick measures each text in
 // its own.
 TEST_F(Picking, TextIsMeasuredInItsOwnFont) {
