@@ -4,6 +4,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -121,9 +122,34 @@ void SubPic::copyItems(SubPic* source, int n) {
         copyItem(*item, n);
 }
 
+SubPic::CopyCount SubPic::countCopy(const SubPic& source, int n) const {
+    std::unordered_set<const SubPic*> linked;
+    for (ListData* element : *this)
+        linked.insert(linkTarget(asItem(element)));
+    const auto adds = [&](const SubItem& copied) {
+        const int k = copied.keyNumber();
+        if (k < firstPrimitive)
+            return item(k, 0) == nullptr;
+        return k != keyLink || linked.count(linkTarget(copied)) == 0;
+    };
+    CopyCount count;
+    for (ListData* element : source) {
+        if (copies(asItem(element), n)) {
+            ++count.copied;
+            count.added += adds(asItem(element));
+        }
+    }
+    return count;
+}
+
+bool SubPic::copies(const SubItem& item, int n) {
+    const int k = item.keyNumber();
+    return (n == 0 || k == n) && k != keyName;
+}
+
 void SubPic::copyItem(const SubItem& item, int n) {
     const int k = item.keyNumber();
-    if ((n != 0 && k != n) || k == keyName)
+    if (!copies(item, n))
         return;
     if (k < firstPrimitive)
         param(k).assign(item);
