@@ -117,8 +117,13 @@ void Engine::listImages() {
     finishResults(true);
 }
 
-void Engine::save(std::ostream& out) {
-    picture.save(out);
+bool Engine::save(std::ostream& out) {
+    restartResults();
+    const String refusal = picture.save(out);
+    if (refusal.Length() > 0)
+        results.Add(refusal);
+    finishResults(refusal.Length() == 0);
+    return refusal.Length() == 0;
 }
 
 void Engine::loadImage(const String& path) {

@@ -51,8 +51,10 @@ public:
     void listSubpictures();
     // The names of all pixel maps, newest first, as the results.
     void listImages();
-    // Every subpicture as statements that make it again.
-    void save(std::ostream& out);
+    // Every subpicture as statements that make it again. Answers like a listing: the results
+    // are empty; or, when the picture cannot be written so that it reads back, nothing is
+    // written, the results hold the reason and the outcome is false.
+    bool save(std::ostream& out);
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
     void loadImage(const String& path);
     // The lines of the named subpicture's menu; empty when it has none.

@@ -43,8 +43,10 @@ public:
     // Removes every link to pic, then destroys it. Erasing the root leaves a new, empty
     // root named "root", so the picture always has one.
     void eraseSubPic(SubPic* pic);
-    // Every subpicture, newest first, in the statement form that makes it again.
-    void save(std::ostream& out);
+    // Every subpicture, newest first, in the statement form that makes it again. When one
+    // cannot be written so that it reads back, writes nothing and answers why; otherwise
+    // answers the empty text.
+    String save(std::ostream& out);
     // Whether the links reachable from the root are free of loops. A loop is repaired by
     // removing every link of the root, so the walk of the picture cannot loop.
     bool acyclicTest();

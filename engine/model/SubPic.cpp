@@ -4,6 +4,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <unordered_set>
 #include <vector>
 
@@ -167,17 +168,28 @@ void SubPic::walk(Functoid<const SubItem>& f) const {
     f.onFinish();
 }
 
-void SubPic::save(std::ostream& out) const {
+bool SubPic::save(std::ostream& out) const {
+    std::ostringstream statement;
+    try {
+        writeStatement(statement);
+    } catch (const UnwritableText&) {
+        return false;
+    }
+    out << statement.str();
+    return true;
+}
+
+void SubPic::writeStatement(std::ostream& out) const {
     char separator = ' ';
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         if (item.keyNumber() == keyName) {
-            out << '\n' << item.valueText(TextForm::statement);
+            out << '\n' << item.valueText(TextForm::save);
             continue;
         }
         const String sign = item.keyNumber() >= firstPrimitive ? "+" : " ";
         out << separator << "\n\t" << std::setw(keywordField) << sign + item.keyword() << ' '
-            << item.valueText(TextForm::statement);
+            << item.valueText(TextForm::save);
         separator = ',';
     }
     out << ';' << std::endl;

@@ -63,10 +63,12 @@ public:
     CopyCount countCopy(const SubPic& source, int n) const;
     // Runs f over the items in order.
     void walk(Functoid<const SubItem>& f) const;
-    // Writes the subpicture as one statement that makes it again.
-    void save(std::ostream& out) const;
+    // Writes the subpicture as one statement that makes it again; false, writing nothing,
+    // when it holds a text that cannot be written to read back.
+    bool save(std::ostream& out) const;
 
 private:
+    void writeStatement(std::ostream& out) const;
     // Whether a copy of the items of number n takes item.
     static bool copies(const SubItem& item, int n);
     void copyItem(const SubItem& item, int n);
