@@ -24,6 +24,9 @@ public:
     void read(const String& request);
     // False once a token was refused or a text was cut.
     bool ok() const { return accepted; }
+    // Whether the texts read so far stop inside a statement, or inside a token or a comment,
+    // so that the statement they end with is not made.
+    bool unfinished() const { return stmtState != statementStart || state != betweenTokens; }
 
     bool Token(int kind, const String& text) override;
 

@@ -163,8 +163,8 @@ bool PictureSpace::acyclicTest() {
     return passed;
 }
 
-void PictureSpace::loadPixMap(const String& path) {
-    ::loadPixMap(pixmaps, path);
+PixMapError PictureSpace::loadPixMap(const String& path) {
+    return ::loadPixMap(pixmaps, path);
 }
 
 const NPixMap* PictureSpace::findPixMap(const String& name) const {

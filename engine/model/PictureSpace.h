@@ -57,7 +57,7 @@ public:
     // The lines of the named subpicture's menu primitive; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
-    void loadPixMap(const String& path);
+    PixMapError loadPixMap(const String& path);
     // The newest pixel map of that exact name; null when there is none.
     const NPixMap* findPixMap(const String& name) const;
 
