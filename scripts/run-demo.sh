@@ -6,5 +6,5 @@ build=$(cd "${1:-build}" && pwd)
 cd "$build/run"
 echo "== korvi demo.kvm (engine log: $build/run/aKVM.txt)"
 "$build/tools/korvi/korvi" demo.kvm --list --query "board array;" --query "notes menu;" \
-    --render demo.png 2>/dev/null
+    --render demo.png
 echo "== the picture: $build/run/demo.png"
