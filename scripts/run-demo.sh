@@ -12,6 +12,6 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     exec "$korvi" --show --title demo --popup notes demo.kvm
 fi
 echo "== korvi demo.kvm (engine log: $build/run/aKVM.txt)"
-"$korvi" demo.kvm --list --query "board array;" --query "notes menu;" --render demo.png 2>/dev/null
+"$korvi" demo.kvm --list --query "board array;" --query "notes menu;" --render demo.png
 echo "== the picture: $build/run/demo.png"
 echo "== to see it live and click on it, run 'make run' where a display is available"

@@ -15,7 +15,8 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs a program of the build in a working folder, feeding it the given standard input.
+// Runs a program of the build in a working folder, feeding it the given standard input, in
+// this process's environment or the one given.
 inline ProgramRun
 runProgram(const char* program, const QStringList& arguments, const QString& workingFolder,
            const std::string& input = "",
