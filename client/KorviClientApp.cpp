@@ -7,7 +7,7 @@
 
 // The engine lives as long as the program runs: until the canvas window is left.
 bool CKorviClientApp::InitInstance() {
-    clientLog();
+    clientLog(); // made empty now, not at the first line written to it
     KVIfc korvi;
     KVIfcEngine engine(korvi);
     RunClient(engine);
