@@ -94,6 +94,23 @@ GameL* GameSet::Find(const String& name) const {
     return nullptr;
 }
 
+bool GameSet::Rename(const String& from, const String& to) {
+    Unique(); // the game must not change in another list that shares this one
+    GameL* game = Find(from);
+    if (game)
+        game->name = to;
+    return game != nullptr;
+}
+
+bool GameSet::Remove(const String& name) {
+    for (List::EditIter at(*this); !at.AtEnd(); at.Step())
+        if (gameOf(at.Current()).name == name) {
+            at.Remove(true);
+            return true;
+        }
+    return false;
+}
+
 void WriteGame(const Game& game, std::ostream& out) {
     out << "Game ";
     game.name.Write(out);

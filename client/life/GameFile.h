@@ -20,6 +20,10 @@ public:
     void Add(const Game& game);
     // The first game of that name, or null.
     GameL* Find(const String& name) const;
+    // The first game named from is named to; false when there is none.
+    bool Rename(const String& from, const String& to);
+    // Removes and destroys the first game of that name; false when there is none.
+    bool Remove(const String& name);
 };
 
 // The game set of the open game file and that file's path; both live until the program ends.

@@ -52,6 +52,25 @@ TEST(GameL, SharesTheCellsOfItsGameAndIsCopiedWithItsList) {
     EXPECT_EQ(copy.Find("none"), nullptr);
 }
 
+// The Game Manager renames and deletes the first game of a name; a copy of the set that
+// shared its elements keeps them as they were.
+TEST(GameL, RenameAndRemoveChangeTheFirstGameOfTheNameInThisSetOnly) {
+    GameSet set;
+    for (const char* name : {"glider", "block", "glider"})
+        set.Add(gameOf(name, {}));
+    const GameSet before = set;
+
+    EXPECT_TRUE(set.Rename("glider", "glider2"));
+    EXPECT_EQ(namesOf(set), (std::vector<std::string>{"glider2", "block", "glider"}));
+    EXPECT_TRUE(set.Remove("block"));
+    EXPECT_TRUE(set.Remove("glider"));
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider2"});
+    EXPECT_FALSE(set.Rename("block", "x"));
+    EXPECT_FALSE(set.Remove("block"));
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider2"});
+    EXPECT_EQ(namesOf(before), (std::vector<std::string>{"glider", "block", "glider"}));
+}
+
 TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
     const struct {
         Game game;
