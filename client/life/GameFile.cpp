@@ -13,15 +13,11 @@
 
 GameSet gameSet;
 String gameFilePath;
+bool gameSetModified = false;
 
 const char* const invalidGameFile = "This file is not a game file or contains invalid cells.";
 
 namespace {
-
-GameL& gameOf(ListData* element) {
-    assert(dynamic_cast<GameL*>(element) != nullptr);
-    return *static_cast<GameL*>(element);
-}
 
 GameFileOutcome failure(const String& message) {
     return GameFileOutcome{false, message};
@@ -82,6 +78,11 @@ String replaceFile(const GameSet& set, const std::string& path) {
 }
 
 } // namespace
+
+GameL& gameOf(ListData* element) {
+    assert(dynamic_cast<GameL*>(element) != nullptr);
+    return *static_cast<GameL*>(element);
+}
 
 void GameSet::Add(const Game& game) {
     Prepend(new GameL(game));

@@ -1,13 +1,12 @@
 #include "client/life/GameFile.h"
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -318,24 +317,6 @@ TEST_F(GameFileSave, AnUnwritablePathIsReportedAndCreatesNothing) {
     EXPECT_EQ(contentOf(folder.path("games.txt/inside")), "kept");
     expectOnlyFiles({"games.txt"});
 }
-
-// Lets the process write files of at most a few bytes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_IGN); // a failing write instead of a killed process
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit before{};
-};
 
 TEST_F(GameFileSave, ASaveThatFailsHalfwayKeepsTheOldFile) {
     const std::string old = "Game 3:old 1j1\n";
