@@ -125,7 +125,7 @@ String nameOf(const QListWidgetItem* line) {
     return String(line->data(Qt::UserRole).toByteArray().constData());
 }
 
-String textOf(const QString& text) {
+String stringOf(const QString& text) {
     return String(text.toLocal8Bit().constData());
 }
 
@@ -197,7 +197,7 @@ void CGameMgr::initialise() {
 void CGameMgr::readControls() {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     selection = selected.isEmpty() ? String() : nameOf(selected.first());
-    name = textOf(nameField->text());
+    name = stringOf(nameField->text());
 }
 
 // The list's own selection by prefix, except that a line of exactly the text comes first;

@@ -362,6 +362,17 @@ TEST_F(GameManager, DeleteRemovesTheSelectedGame) {
     EXPECT_TRUE(gameSetModified);
 }
 
+// A game file may name a game with bytes that are no text; its line shows them as best it can.
+TEST_F(GameManager, AGameNamedWithBytesThatAreNoTextCanBeSelectedAndDeleted) {
+    setGames({makeGame("glider \xff\xfe", {}), block()});
+    show();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(list()->item(1)).center());
+    EXPECT_EQ(enabled(), "delete hint");
+    click("delete");
+    EXPECT_EQ(setNames(), std::vector<std::string>{"block"});
+}
+
 // Game files hold names of at most 999 bytes; a longer one would end the reading of the file.
 TEST_F(GameManager, TheNameFieldTakesNoMoreThanAGameFileHolds) {
     show();
