@@ -4,6 +4,7 @@
 #include "client/ClientLog.h"
 #include "client/ScriptLoader.h"
 #include "client/Statements.h"
+#include "client/gamemgr/GameManager.h"
 
 #include <algorithm>
 #include <ostream>
@@ -76,11 +77,6 @@ String infoText() {
            String(lifeBoard.generation()) + "\"";
 }
 
-// The Game Manager opens here once it exists.
-void openGameManager() {
-    clientLog() << "Game Manager not available" << std::endl;
-}
-
 void startRun(int32_t generations) {
     runCounter = generations;
     PostPick(timedPick, firstDelay);
@@ -137,8 +133,13 @@ void onRun30(String) {
     startRun(30);
 }
 
+// A run stops first: its next posted pick would otherwise step the board from inside the
+// manager's own event loop, a response pass within this one. The board is shown again in
+// any case, since the manager may have renamed the current game even when cancelled.
 void onGames(String) {
-    openGameManager();
+    runCounter = 0;
+    runGameManager(lifeBoard, currentGame, clientLog());
+    Refresh();
 }
 
 // The menu shows the shift state until the next Refresh.

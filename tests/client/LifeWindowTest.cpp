@@ -4,7 +4,6 @@
 #include "client/KVIfcEngine.h"
 #include "client/LifeGame.h"
 #include "korvi/KVIfc.h"
-#include "tests/support/StreamCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +149,14 @@ protected:
     }
     void clickCell(int x, int y) { click(cellCentre(x, y)); }
     void choose(const std::string& item) { click(itemCentre(item)); }
+    // Cancels the Game Manager when it is the window in front; whether it was.
+    static bool cancelGameManager() {
+        auto* manager = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (manager == nullptr || manager->windowTitle() != "Game Manager")
+            return false;
+        manager->reject();
+        return true;
+    }
     void type(char key) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
         QApplication::sendEvent(keyField, &press);
@@ -223,31 +230,32 @@ TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
         int generation;
         std::function<void(Board&)> effect;
         const char* menuState;
-        const char* logged;
+        // The command opens the Game Manager, which the test cancels.
+        bool opensManager;
     } commands[] = {
-        {'s', "Step", 3, [](Board& b) { b.Advance(); }, "normal", ""},
+        {'s', "Step", 3, [](Board& b) { b.Advance(); }, "normal", false},
         {'r', "Reset", 0,
          [](Board& b) {
              b.Wipe();
              for (auto [x, y] : glider)
                  b.Toggle(x, y);
          },
-         "normal", ""},
-        {'c', "Clear", 0, [](Board& b) { b.Wipe(); }, "normal", ""},
+         "normal", false},
+        {'c', "Clear", 0, [](Board& b) { b.Wipe(); }, "normal", false},
         {'1', "Run10", 12,
          [](Board& b) {
              for (int g = 0; g < 10; ++g)
                  b.Advance();
          },
-         "normal", ""},
+         "normal", false},
         {'3', "Run30", 32,
          [](Board& b) {
              for (int g = 0; g < 30; ++g)
                  b.Advance();
          },
-         "normal", ""},
-        {'h', "Shift", 2, [](Board&) {}, "Shift", ""},
-        {'g', "Games", 2, [](Board&) {}, "normal", "Game Manager not available\n"},
+         "normal", false},
+        {'h', "Shift", 2, [](Board&) {}, "Shift", false},
+        {'g', "Games", 2, [](Board&) {}, "normal", true},
     };
     play([&] {
         for (const auto& command : commands) {
@@ -264,7 +272,9 @@ TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
                     clickCell(x, y);
                 choose("Step");
                 choose("Step");
-                StreamCapture clientLines(clientLog());
+                bool managerShown = false;
+                if (command.opensManager)
+                    QTimer::singleShot(0, [&] { managerShown = cancelGameManager(); });
                 if (byKey)
                     type(command.key);
                 else
@@ -272,7 +282,7 @@ TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
                 QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), command.generation, 10000);
                 EXPECT_EQ(shown(), (Shown{cellsOf(expected), infoAt(command.generation),
                                           command.menuState}));
-                EXPECT_EQ(clientLines.str(), command.logged);
+                EXPECT_EQ(managerShown, command.opensManager);
             }
         }
     });
