@@ -11,8 +11,8 @@ PREFIX ?= /usr/local
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
-# What `make run` runs: the engine's tool, its window and the help files of the run folder.
-RUN_TARGETS := korvi korvi-show help_files
+# What `make run` runs: the game, the engine's tool and the help files of the run folder.
+RUN_TARGETS := KorviClient korvi help_files
 
 # Configures build folder $(1) with the CMake settings $(2); settings already there stay.
 configure = cmake -S . -B $(1) -G Ninja --no-warn-unused-cli $(2) >/dev/null

@@ -1,12 +1,7 @@
-#include "client/ClientLog.h"
-#include "korvi/KVIfc.h"
-
-#include <QApplication>
+#include "client/KorviClientApp.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    clientLog();
-    KVIfc korvi;
-    korvi.Log("KorviClient created");
+    CKorviClientApp app(argc, argv);
+    app.InitInstance();
     return 0;
 }

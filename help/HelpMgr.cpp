@@ -111,10 +111,6 @@ void HeadTree::match(const char* text, Found found) const {
 
 HelpMgr HelpMgr::mainHelp;
 
-HelpMgr::~HelpMgr() {
-    Close();
-}
-
 bool HelpMgr::SetFile(const String& name) {
     if (name == mainHelp.name)
         return true;
@@ -130,14 +126,6 @@ void HelpMgr::Help(const String& topic) {
 
 bool HelpMgr::Load() {
     return file || Init();
-}
-
-bool HelpMgr::Open(const String& mark) {
-    if (!Load())
-        return false;
-    // The topic and index dialogs take over from here.
-    *logg.stream << "Help asked for topic '" << mark << "'" << std::endl;
-    return true;
 }
 
 String HelpMgr::slice(int from, int to) const {
@@ -193,7 +181,7 @@ int HelpMgr::Find(int i, const char* pattern, bool caseSensitive) const {
 }
 
 bool HelpMgr::Init() {
-    file = new memFile(name);
+    file = std::make_unique<memFile>(name);
     if (file->fail())
         return refuse(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
     file->readFile();
@@ -262,8 +250,9 @@ void HelpMgr::findCrossReferences() {
 
 void HelpMgr::Close() {
     table.clear();
-    delete file;
-    file = nullptr;
+    file.reset();
     data = nullptr;
     topics = 0;
+    CloseDlg(false);
+    CloseDlg(true);
 }

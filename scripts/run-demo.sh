@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The main job of `make run`: the engine runs the demonstration script in the run folder,
-# where its log lands. With a display the picture opens live in the canvas window, and every
-# click, key and drag prints the response path a client would read; without one it is
-# rendered to a PNG file.
+# The main job of `make run`, in the run folder, where the programs find their scripts and
+# help and write their logs. With a display the Game of Life opens: KorviClient. Without one
+# the engine renders its demonstration script to a PNG file, and the way to play is told.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 cd "$build/run"
-korvi="$build/tools/korvi/korvi"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-    echo "== korvi --show demo.kvm: click, type and drag in the window; Exit ends it"
-    exec "$korvi" --show --title demo --popup notes demo.kvm
+    echo "== KorviClient, the Game of Life: click cells to make them live, then Step (key s),"
+    echo "   Run10 (1) or Run30 (3); Clear (c), Reset (r), Shift (h); Help explains; Exit ends it"
+    exec "$build/client/KorviClient"
 fi
+korvi="$build/tools/korvi/korvi"
 echo "== korvi demo.kvm (engine log: $build/run/aKVM.txt)"
-"$korvi" demo.kvm --list --query "board array;" --query "notes menu;" --render demo.png 2>/dev/null
+"$korvi" demo.kvm --list --query "board array;" --query "notes menu;" --render demo.png
 echo "== the picture: $build/run/demo.png"
-echo "== to see it live and click on it, run 'make run' where a display is available"
+echo "== no display here, so no game: to play the Game of Life in its window, run 'make run'"
+echo "   where a display is available, or there: cd $build/run && $build/client/KorviClient"

@@ -13,15 +13,11 @@
 
 GameSet gameSet;
 String gameFilePath;
+bool gameSetModified = false;
 
 const char* const invalidGameFile = "This file is not a game file or contains invalid cells.";
 
 namespace {
-
-GameL& gameOf(ListData* element) {
-    assert(dynamic_cast<GameL*>(element) != nullptr);
-    return *static_cast<GameL*>(element);
-}
 
 GameFileOutcome failure(const String& message) {
     return GameFileOutcome{false, message};
@@ -83,6 +79,11 @@ String replaceFile(const GameSet& set, const std::string& path) {
 
 } // namespace
 
+GameL& gameOf(ListData* element) {
+    assert(dynamic_cast<GameL*>(element) != nullptr);
+    return *static_cast<GameL*>(element);
+}
+
 void GameSet::Add(const Game& game) {
     Prepend(new GameL(game));
 }
@@ -92,6 +93,23 @@ GameL* GameSet::Find(const String& name) const {
         if (gameOf(element).name == name)
             return &gameOf(element);
     return nullptr;
+}
+
+bool GameSet::Rename(const String& from, const String& to) {
+    Unique(); // the game must not change in another list that shares this one
+    GameL* game = Find(from);
+    if (game)
+        game->name = to;
+    return game != nullptr;
+}
+
+bool GameSet::Remove(const String& name) {
+    for (List::EditIter at(*this); !at.AtEnd(); at.Step())
+        if (gameOf(at.Current()).name == name) {
+            at.Remove(true);
+            return true;
+        }
+    return false;
 }
 
 void WriteGame(const Game& game, std::ostream& out) {

@@ -20,11 +20,21 @@ public:
     void Add(const Game& game);
     // The first game of that name, or null.
     GameL* Find(const String& name) const;
+    // The first game named from is named to; false when there is none.
+    bool Rename(const String& from, const String& to);
+    // Removes and destroys the first game of that name; false when there is none.
+    bool Remove(const String& name);
 };
 
-// The game set of the open game file and that file's path; both live until the program ends.
+// The game a game set's element holds.
+GameL& gameOf(ListData* element);
+
+// The game set of the open game file and that file's path; they live until the program ends.
 extern GameSet gameSet;
 extern String gameFilePath;
+// Whether the set holds changes that no file has: the Game Manager asks to save them before
+// it replaces the set, also when they were made while it showed before.
+extern bool gameSetModified;
 
 // The outcome of reading or saving a game file. A message, for the player with the error
 // icon, tells what went wrong; an empty one that everything went well.

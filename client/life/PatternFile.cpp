@@ -331,6 +331,14 @@ constexpr Format formats[] = {
     {".cells", ReadCellsPattern},
 };
 
+const Format* formatOf(const std::filesystem::path& file) {
+    const std::string extension = lowered(file.extension().string());
+    for (const Format& format : formats)
+        if (extension == format.extension)
+            return &format;
+    return nullptr;
+}
+
 } // namespace
 
 PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t boardSize) {
@@ -347,14 +355,15 @@ PatternImport ImportPattern(const String& path, int32_t boardSize) {
     if (const char* kind = specialFileKind(path))
         return refused(quoted + " is " + kind + ", not a pattern file.");
     const std::filesystem::path file(path.c_str());
-    const std::string extension = lowered(file.extension().string());
-    for (const Format& format : formats) {
-        if (extension != format.extension)
-            continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
-        return format.read(in, file.stem().string().c_str(), boardSize);
-    }
-    return refused(quoted + " is neither a .rle nor a .cells pattern file.");
+    const Format* format = formatOf(file);
+    if (!format)
+        return refused(quoted + " is neither a .rle nor a .cells pattern file.");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
+    return format->read(in, file.stem().string().c_str(), boardSize);
+}
+
+bool IsPatternPath(const String& path) {
+    return formatOf(path.c_str()) != nullptr;
 }

@@ -32,6 +32,9 @@ PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t b
 // (once to measure), so it must be able to seek.
 PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t boardSize);
 
+// Whether the path's extension (.rle or .cells, in any case) names a pattern file.
+bool IsPatternPath(const String& path);
+
 // The file at the path, read by its extension (.rle or .cells) and named after the file
 // (without folder and extension) when it names no pattern. Folders and pipes are refused.
 PatternImport ImportPattern(const String& path, int32_t boardSize);

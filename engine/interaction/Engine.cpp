@@ -56,9 +56,11 @@ void Engine::clear() {
     runRequests();
 }
 
-void Engine::queueRequest(const String& statement) {
-    if (!statement.IsBlank())
-        requests.Add(statement);
+bool Engine::queueRequest(const String& statement) {
+    if (statement.IsBlank())
+        return false;
+    requests.Add(statement);
+    return true;
 }
 
 bool Engine::runRequests() {
@@ -66,11 +68,15 @@ bool Engine::runRequests() {
     restartResults();
     SubContext target(picture, results);
     SubDec decoder(target);
+    int read = 0;
     for (const String& request : requests) {
         decoder.read(request);
         if (!decoder.ok())
             break;
+        ++read;
     }
+    refusedAt = decoder.ok() ? std::nullopt : std::optional<int>(read);
+    unfinished = decoder.ok() && decoder.unfinished();
     requests.Clear();
     const bool outcome = checkStructure(decoder.ok(), true);
     traceQueue("\n--- Result queue ---\n", results);
@@ -117,12 +123,17 @@ void Engine::listImages() {
     finishResults(true);
 }
 
-void Engine::save(std::ostream& out) {
-    picture.save(out);
+bool Engine::save(std::ostream& out) {
+    restartResults();
+    const String refusal = picture.save(out);
+    if (refusal.Length() > 0)
+        results.Add(refusal);
+    finishResults(refusal.Length() == 0);
+    return refusal.Length() == 0;
 }
 
-void Engine::loadImage(const String& path) {
-    picture.loadPixMap(path);
+PixMapError Engine::loadImage(const String& path) {
+    return picture.loadPixMap(path);
 }
 
 ValueSet<String> Engine::menuLines(const String& name) const {

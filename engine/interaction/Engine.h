@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,12 +35,17 @@ public:
     // The initial program load, then "root window 50j50;" and "root colour 200 200 255;" run:
     // the picture holds only its root, and the response path reads "init", "end".
     void clear();
-    // Queues a statement; blank texts are ignored.
-    void queueRequest(const String& statement);
+    // Queues a statement; blank texts are ignored (false).
+    bool queueRequest(const String& statement);
     // Reads every queued request with one statement decoder, stopping at the first refused
     // one, and drops the queue; then the structure test, even after a refused request. The
     // outcome is also runOK.
     bool runRequests();
+    // Where the last run stopped: the refused request's place in its queue, from 0; none when
+    // the run read every request.
+    std::optional<int> refusedRequest() const { return refusedAt; }
+    // Whether the last run's requests ended inside a statement, which was then not made.
+    bool endedInsideStatement() const { return unfinished; }
     // Decodes one statement at once, without the queue; the structure test follows, and only
     // its failure is reported.
     bool query(const String& statement);
@@ -51,10 +57,12 @@ public:
     void listSubpictures();
     // The names of all pixel maps, newest first, as the results.
     void listImages();
-    // Every subpicture as statements that make it again.
-    void save(std::ostream& out);
+    // Every subpicture as statements that make it again. Answers like a listing: the results
+    // are empty; or, when the picture cannot be written so that it reads back, nothing is
+    // written, the results hold the reason and the outcome is false.
+    bool save(std::ostream& out);
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
-    void loadImage(const String& path);
+    PixMapError loadImage(const String& path);
     // The lines of the named subpicture's menu; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
 
@@ -115,4 +123,7 @@ private:
     std::function<void()> repaintRequest;
     // Set by the initial program load, never cleared: canvas y then points upward.
     bool yUp = false;
+    // Of the last run.
+    std::optional<int> refusedAt;
+    bool unfinished = false;
 };

@@ -432,6 +432,8 @@ KeywordArguments::Verdict KeywordArguments::solidCounts(SubDec& d, int tokenClas
                                                         const String& text) {
     if (tokenClass == SubDec::numberClass) {
         if (d.stmtState == SubDec::arguments) {
+            if (text.ToReal() < 0)
+                return Verdict::refuse;
             d.dimensions.a = text.ToInt();
             d.setState(SubDec::moreArguments);
             return Verdict::accept;

@@ -4,6 +4,8 @@
 #include "engine/language/Keywords.h"
 #include "engine/model/SubContext.h"
 
+#include <utility>
+
 namespace {
 
 // Token classes of the command words, by command code.
@@ -28,6 +30,17 @@ void SubDec::read(const String& request) {
 }
 
 bool SubDec::Token(int tokenKind, const String& text) {
+    bool taken = take(tokenKind, text);
+    // A keyword's component decoder may hand back the token it refused; it is read next.
+    while (taken && handedBack) {
+        const HandedBack token = *std::exchange(handedBack, std::nullopt);
+        taken = take(token.kind, token.text);
+    }
+    handedBack.reset();
+    return taken;
+}
+
+bool SubDec::take(int tokenKind, const String& text) {
     // The target refuses what would pass one of its bounds; the token that asked for it is
     // refused with it.
     const bool taken = Statement(classify(tokenKind, text), text);
@@ -216,8 +229,13 @@ void SubDec::takeBack(bool consume) {
     if (cut || !stopped())
         return; // the component read to the end of the text
     state = betweenTokens;
-    if (!consume)
+    if (consume)
+        return;
+    // A component that reads an apostrophe as a sign cannot form the literal it opens here.
+    if (kind == signToken && token == "'" && !Option('\''))
         pos = start;
+    else
+        handedBack = HandedBack{kind, token};
 }
 
 void SubDec::reportRefusal(const String& text) {

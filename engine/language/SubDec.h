@@ -7,6 +7,8 @@
 #include "engine/model/Colour.h"
 #include "engine/model/ItemValues.h"
 
+#include <optional>
+
 class SubContext;
 
 // The statement decoder: sorts each token into a token class and runs the statement grammar,
@@ -22,6 +24,9 @@ public:
     void read(const String& request);
     // False once a token was refused or a text was cut.
     bool ok() const { return accepted; }
+    // Whether the texts read so far stop inside a statement, or inside a token or a comment,
+    // so that the statement they end with is not made.
+    bool unfinished() const { return stmtState != statementStart || state != betweenTokens; }
 
     bool Token(int kind, const String& text) override;
 
@@ -59,6 +64,8 @@ public:
 private:
     friend struct KeywordArguments;
 
+    // Classifies the token and runs the grammar on it; a refusal is reported.
+    bool take(int kind, const String& text);
     int classify(int kind, const String& text);
     bool Statement(int tokenClass, const String& text);
     Verdict step(int tokenClass, const String& text);
@@ -79,8 +86,8 @@ private:
     // Unless "+" was given, removes the current subpicture's items of the keyword's number;
     // then further primitives of the item are added.
     void beginPrimitive();
-    // After a component decoder has handed the scan back: the statement decoder reads the
-    // refused token again with its own scanner, or with consume takes it as used.
+    // After a component decoder has handed the scan back: the token it refused is read next
+    // as the component read it, or with consume taken as used.
     void takeBack(bool consume);
     void setState(int next) { stmtState = next; }
 
@@ -94,6 +101,12 @@ private:
     // Tokens the keyword's own argument rule has taken since the keyword.
     int argumentTokens = 0;
     String copyName;
+    struct HandedBack {
+        int kind;
+        String text;
+    };
+    // The token a component decoder refused, read once the keyword's step is done.
+    std::optional<HandedBack> handedBack;
 
     // The argument area: values collected for the keyword being decoded.
     ValueSet<String> textList;

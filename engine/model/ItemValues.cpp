@@ -1,5 +1,7 @@
 #include "engine/model/ItemValues.h"
 
+#include <cstring>
+
 namespace {
 
 const char* const dragModeWords[] = {"none", "pos", "scale", "xscale", "yscale", "orient"};
@@ -25,6 +27,17 @@ const StyleEntry styleTable[] = {
 constexpr int styleCount = 12;
 constexpr unsigned char invalidSymbol = 0x9B;
 
+// Whether the text, written between two quote characters on one line, reads back as it is:
+// a backslash keeps the character after it inside the literal, the quote ends it anywhere else.
+bool readsBackBetween(const String& text, char quote) {
+    if (std::strchr(text.c_str(), '\n') != nullptr)
+        return false;
+    for (const char* c = text.c_str(); *c != '\0'; ++c)
+        if (*c == quote || (*c == '\\' && *++c == '\0'))
+            return false;
+    return true;
+}
+
 } // namespace
 
 SDrag SDrag::fromWord(const String& modeWord, const String& name) {
@@ -44,8 +57,25 @@ String textOf(const Pivot& pivot) {
     return textOf(pivot.direction) + " " + textOf(pivot.axis);
 }
 
-String textOf(const SFont& font) {
-    return "\"" + font.face + "\" " + String(font.size);
+String textOf(const ValueSet<String>& words, TextForm form) {
+    if (form != TextForm::save)
+        return textOf(words);
+    String text;
+    for (const String& word : words)
+        text = word + " " + text;
+    return text;
+}
+
+String literalOf(const String& text, TextForm form) {
+    if (form != TextForm::save || readsBackBetween(text, '"'))
+        return "\"" + text + "\"";
+    if (readsBackBetween(text, '\''))
+        return "'" + text + "'";
+    throw UnwritableText();
+}
+
+String textOf(const SFont& font, TextForm form) {
+    return literalOf(font.face, form) + " " + String(font.size);
 }
 
 String textOf(const Blend& blend, TextForm form) {

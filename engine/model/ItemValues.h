@@ -17,6 +17,15 @@ String textOf(const ValueSet<T>& set) {
     return set.AsText();
 }
 
+// State words (vis, det) in list order. A statement puts each word it reads at the front of
+// the list, so the save form writes them last first.
+String textOf(const ValueSet<String>& words, TextForm form);
+
+// The text as a literal: between double quotes. In the save form between apostrophes when only
+// they give it back as it is; throws UnwritableText when neither does, or it holds a line end
+// (a script reads one statement a line).
+String literalOf(const String& text, TextForm form);
+
 // The text of a value that reads the same in both forms.
 template <typename T>
 requires requires(const T& v) {
@@ -51,7 +60,7 @@ struct SFont {
     String face;
     int size = 20;
 };
-String textOf(const SFont& font);
+String textOf(const SFont& font, TextForm form = TextForm::statement);
 
 // Drawing colour; blend mixes it with the colour inherited from the enclosing subpicture.
 struct Blend {

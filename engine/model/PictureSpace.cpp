@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ostream>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -132,10 +133,19 @@ bool PictureSpace::destroy(SubPic* pic) {
     return false;
 }
 
-void PictureSpace::save(std::ostream& out) {
+String PictureSpace::save(std::ostream& out) {
     textForm = TextForm::statement;
-    for (ListData* element : subpics)
-        asSubPic(element)->save(out);
+    std::ostringstream statements;
+    for (ListData* element : subpics) {
+        const SubPic& pic = *asSubPic(element);
+        if (pic.name().Length() == 0) // its statement would have no name, a link to it no target
+            return "Save not made: a subpicture without a name cannot be written";
+        if (!pic.save(statements))
+            return "Save not made: a text of subpicture " + pic.name() +
+                   " cannot be written to read back";
+    }
+    out << statements.str();
+    return String();
 }
 
 bool PictureSpace::acyclicTest() {
@@ -153,8 +163,8 @@ bool PictureSpace::acyclicTest() {
     return passed;
 }
 
-void PictureSpace::loadPixMap(const String& path) {
-    ::loadPixMap(pixmaps, path);
+PixMapError PictureSpace::loadPixMap(const String& path) {
+    return ::loadPixMap(pixmaps, path);
 }
 
 const NPixMap* PictureSpace::findPixMap(const String& name) const {

@@ -43,8 +43,10 @@ public:
     // Removes every link to pic, then destroys it. Erasing the root leaves a new, empty
     // root named "root", so the picture always has one.
     void eraseSubPic(SubPic* pic);
-    // Every subpicture, newest first, in the statement form that makes it again.
-    void save(std::ostream& out);
+    // Every subpicture, newest first, in the statement form that makes it again. When one
+    // cannot be written so that it reads back, writes nothing and answers why; otherwise
+    // answers the empty text.
+    String save(std::ostream& out);
     // Whether the links reachable from the root are free of loops. A loop is repaired by
     // removing every link of the root, so the walk of the picture cannot loop.
     bool acyclicTest();
@@ -55,7 +57,7 @@ public:
     // The lines of the named subpicture's menu primitive; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
-    void loadPixMap(const String& path);
+    PixMapError loadPixMap(const String& path);
     // The newest pixel map of that exact name; null when there is none.
     const NPixMap* findPixMap(const String& name) const;
 

@@ -167,13 +167,14 @@ String pixMapName(const String& path) {
     return String(slash ? slash + 1 : file.c_str()).SplitExt(false);
 }
 
-void loadPixMap(ValueSet<NPixMap>& pixmaps, const String& path) {
+PixMapError loadPixMap(ValueSet<NPixMap>& pixmaps, const String& path) {
     const String name = pixMapName(path);
     const PixMap map(path);
     engineLog() << "Pixmap '" << name << "' loaded from file '" << path << "' with error "
                 << static_cast<int>(map.error()) << std::endl;
     if (map.error() == PixMapError::none)
         pixmaps.Prepend(new ValElem<NPixMap>(NPixMap(map, name)));
+    return map.error();
 }
 
 const NPixMap* pixMapNamed(const ValueSet<NPixMap>& pixmaps, const String& name) {

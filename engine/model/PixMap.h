@@ -55,6 +55,6 @@ inline String textOf(const NPixMap& map) {
 // without its extension.
 String pixMapName(const String& path);
 // Loads the file, logs the outcome and, when it loaded whole, puts it in front of the set.
-void loadPixMap(ValueSet<NPixMap>& pixmaps, const String& path);
+PixMapError loadPixMap(ValueSet<NPixMap>& pixmaps, const String& path);
 // The first pixel map of that exact name, the newest of several; null when there is none.
 const NPixMap* pixMapNamed(const ValueSet<NPixMap>& pixmaps, const String& name);

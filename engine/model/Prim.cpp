@@ -1,5 +1,6 @@
 #include "engine/model/Prim.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -17,25 +18,55 @@ String markText(const COLmark& mark, TextForm form) {
     return mark.colour == colourNone ? quoted("X") : colourText(mark.colour, form);
 }
 
-} // namespace
-
-template <>
-String Prim<String, keyKey>::valueText(TextForm) const {
-    return quoted(value);
+// A " /" for each row from row up to before next.
+void beginRows(std::string& text, int64_t row, int64_t next) {
+    for (; row < next; ++row)
+        text += " /";
 }
 
-String Text::valueText(TextForm) const {
-    std::string text = textOf(anchor).c_str();
-    for (const String& line : value)
-        text += (" " + quoted(line)).c_str();
+// Marks as an array statement reads them back: a "/" for every row begun, empty ones too, and
+// the empty cells of a run in one string, since a second string would begin a row.
+String savedMarks(const ValueSet<COLmark>& marks, VX dim) {
+    std::string text;
+    int64_t row = 0;
+    bool afterEmpty = false;
+    for (const COLmark& mark : marks) {
+        const bool empty = mark.colour == colourNone;
+        if (afterEmpty && empty && mark.y == row) {
+            text.back() = 'X'; // one more empty cell inside the run's string
+            text += '"';
+        } else {
+            beginRows(text, row, mark.y);
+            text += (" " + markText(mark, TextForm::save)).c_str();
+        }
+        row = mark.y;
+        afterEmpty = empty;
+    }
+    beginRows(text, row, int64_t{dim.y} - 1);
     return text.c_str();
 }
 
-String Image::valueText(TextForm) const {
-    return textOf(anchor) + " " + value;
+} // namespace
+
+template <>
+String Prim<String, keyKey>::valueText(TextForm form) const {
+    return literalOf(value, form);
+}
+
+String Text::valueText(TextForm form) const {
+    std::string text = textOf(anchor).c_str();
+    for (const String& line : value)
+        text += (" " + literalOf(line, form)).c_str();
+    return text.c_str();
+}
+
+String Image::valueText(TextForm form) const {
+    return textOf(anchor) + " " + (form == TextForm::save ? literalOf(value, form) : value);
 }
 
 String Array::valueText(TextForm form) const {
+    if (form == TextForm::save)
+        return savedMarks(value, dim);
     std::string text = form == TextForm::print ? ("dim " + textOf(dim)).c_str() : "";
     for (const COLmark& mark : value)
         text += (markSeparator(mark) + markText(mark, form)).c_str();

@@ -53,11 +53,12 @@ void SubContext::command(Command command, const String& name, int n) {
 }
 
 void SubContext::copy(SubPic* source, int n) {
-    if (source->Count() > copiesLeft)
+    const SubPic::CopyCount count = current->countCopy(*source, n);
+    if (count.copied > copiesLeft)
         return refuse("Copy not made: a run copies at most " + String(maxCopiedItems) + " items");
-    if (current->Count() + source->Count() > maxItems)
+    if (current->Count() + count.added > maxItems)
         return refuse("Copy not made: a subpicture holds at most " + String(maxItems) + " items");
-    copiesLeft -= source->Count();
+    copiesLeft -= count.copied;
     current->copyItems(source, n);
 }
 

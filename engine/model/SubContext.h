@@ -37,8 +37,8 @@ public:
     // Items in one subpicture: every statement on a subpicture may look at all of them.
     // Primitives and copies are refused once it would hold more.
     static constexpr int maxItems = 10000;
-    // Items that the copies of one run may make: copying a subpicture into itself doubles it.
-    // A copy counts every item of its source.
+    // Items that the copies of one run may take: copying a subpicture into itself doubles it.
+    // A copy counts the items it takes from its source.
     static constexpr int maxCopiedItems = 10000;
     // Characters that the queries and prints of one run may answer: each one repeats a whole
     // subpicture.

@@ -4,6 +4,8 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -121,9 +123,34 @@ void SubPic::copyItems(SubPic* source, int n) {
         copyItem(*item, n);
 }
 
+SubPic::CopyCount SubPic::countCopy(const SubPic& source, int n) const {
+    std::unordered_set<const SubPic*> linked;
+    for (ListData* element : *this)
+        linked.insert(linkTarget(asItem(element)));
+    const auto adds = [&](const SubItem& copied) {
+        const int k = copied.keyNumber();
+        if (k < firstPrimitive)
+            return item(k, 0) == nullptr;
+        return k != keyLink || linked.count(linkTarget(copied)) == 0;
+    };
+    CopyCount count;
+    for (ListData* element : source) {
+        if (copies(asItem(element), n)) {
+            ++count.copied;
+            count.added += adds(asItem(element));
+        }
+    }
+    return count;
+}
+
+bool SubPic::copies(const SubItem& item, int n) {
+    const int k = item.keyNumber();
+    return (n == 0 || k == n) && k != keyName;
+}
+
 void SubPic::copyItem(const SubItem& item, int n) {
     const int k = item.keyNumber();
-    if ((n != 0 && k != n) || k == keyName)
+    if (!copies(item, n))
         return;
     if (k < firstPrimitive)
         param(k).assign(item);
@@ -141,17 +168,28 @@ void SubPic::walk(Functoid<const SubItem>& f) const {
     f.onFinish();
 }
 
-void SubPic::save(std::ostream& out) const {
+bool SubPic::save(std::ostream& out) const {
+    std::ostringstream statement;
+    try {
+        writeStatement(statement);
+    } catch (const UnwritableText&) {
+        return false;
+    }
+    out << statement.str();
+    return true;
+}
+
+void SubPic::writeStatement(std::ostream& out) const {
     char separator = ' ';
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         if (item.keyNumber() == keyName) {
-            out << '\n' << item.valueText(TextForm::statement);
+            out << '\n' << item.valueText(TextForm::save);
             continue;
         }
         const String sign = item.keyNumber() >= firstPrimitive ? "+" : " ";
         out << separator << "\n\t" << std::setw(keywordField) << sign + item.keyword() << ' '
-            << item.valueText(TextForm::statement);
+            << item.valueText(TextForm::save);
         separator = ',';
     }
     out << ';' << std::endl;

@@ -54,12 +54,23 @@ public:
     // Copies the items of number n (every kind for 0) of source as they stand now, except
     // its name: parameters are assigned, links added once, other primitives cloned.
     void copyItems(SubPic* source, int n);
+    // What copyItems(source, n) would take from source, and how many items it would add
+    // here: a parameter or a link this subpicture holds already adds none.
+    struct CopyCount {
+        int copied = 0;
+        int added = 0;
+    };
+    CopyCount countCopy(const SubPic& source, int n) const;
     // Runs f over the items in order.
     void walk(Functoid<const SubItem>& f) const;
-    // Writes the subpicture as one statement that makes it again.
-    void save(std::ostream& out) const;
+    // Writes the subpicture as one statement that makes it again; false, writing nothing,
+    // when it holds a text that cannot be written to read back.
+    bool save(std::ostream& out) const;
 
 private:
+    void writeStatement(std::ostream& out) const;
+    // Whether a copy of the items of number n takes item.
+    static bool copies(const SubItem& item, int n);
     void copyItem(const SubItem& item, int n);
 };
 

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -76,21 +79,40 @@ QString qtText(const String& text) {
     return QString::fromLatin1(text.c_str());
 }
 
-// The font setFont selects; none when it keeps the current one.
-std::optional<QFont> fontOf(const String& face, int32_t size, bool bold) {
-    if (face.Length() == 0)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (size < 1)
-        return std::nullopt;
-    QFont font(qtText(face));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(size);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
+// Steps from a first estimate to the pixel size that fits: fonts keep their proportions, so
+// a few are enough, and a font that does not scale cannot make the search run on.
+constexpr int maxFittingSteps = 8;
+
+// The largest pixel size (at least 1) at which the font's ascent + descent is at most cell.
+int fittingPixelSize(QFont font, int32_t cell, const QPaintDevice* device) {
+    const auto heightAt = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font, device).height();
+    };
+    const int64_t estimate = int64_t{cell} * cell / std::max(1, heightAt(cell));
+    int pixels = static_cast<int>(std::clamp<int64_t>(estimate, 1, cell));
+    for (int step = 0; step < maxFittingSteps && pixels > 1 && heightAt(pixels) > cell; ++step)
+        --pixels;
+    for (int step = 0; step < maxFittingSteps && pixels < cell && heightAt(pixels + 1) <= cell;
+         ++step)
+        ++pixels;
+    return pixels;
 }
 
-VX extentIn(const QFontMetrics& metrics, const String& text) {
-    return VX{metrics.horizontalAdvance(qtText(text)), metrics.height()};
+// A font and the height of the cell each line of it fills.
+struct CellFont {
+    QFont font;
+    int32_t cell;
+};
+
+// Metrics of a font and its cell height.
+struct Measure {
+    QFontMetrics metrics;
+    int32_t cell;
+};
+
+VX extentIn(const QFontMetrics& metrics, int32_t cell, const String& text) {
+    return VX{metrics.horizontalAdvance(qtText(text)), cell};
 }
 
 } // namespace
@@ -136,8 +158,11 @@ struct Canvas::Impl {
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     void setTransparent();
-    // The metrics of the font setFont(face, size, false) would select.
-    const QFontMetrics& metricsIn(const String& face, int32_t size);
+    // The font setFont selects; none when it keeps the current one. A face's size is its
+    // cell height; the system font's cell is its own ascent + descent.
+    std::optional<CellFont> fontOf(const String& face, int32_t size, bool bold);
+    // The measure of the font setFont(face, size, false) would select.
+    const Measure& measureIn(const String& face, int32_t size);
 
     QImage image;
     QPainter painter;
@@ -160,12 +185,15 @@ struct Canvas::Impl {
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     QColor textColour;
     bool opaque = false;
+    int32_t fontCell = 0; // of the painter's font
 
-    // The metrics of the font that texts were last measured in, apart from the painter's.
-    std::optional<QFontMetrics> measured;
+    // The font that texts were last measured in, apart from the painter's.
+    std::optional<Measure> measured;
     bool measuredFont = false;
     String measuredFace;
     int32_t measuredSize = 0;
+    // The pixel size of each face and cell height, measured once.
+    std::map<std::pair<std::string, int32_t>, int> pixelSizes;
 };
 
 Canvas::Impl::Impl(VX size) {
@@ -191,6 +219,7 @@ void Canvas::Impl::begin(VX size) {
     mode = QPainter::CompositionMode_SourceOver;
     textColour = Qt::black;
     opaque = false;
+    fontCell = painter.fontMetrics().height();
 }
 
 void Canvas::Impl::end() {
@@ -274,11 +303,29 @@ void Canvas::Impl::setTransparent() {
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-const QFontMetrics& Canvas::Impl::metricsIn(const String& face, int32_t size) {
+std::optional<CellFont> Canvas::Impl::fontOf(const String& face, int32_t size, bool bold) {
+    if (face.Length() == 0) {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        return CellFont{system, QFontMetrics(system, &image).height()};
+    }
+    if (size < 1)
+        return std::nullopt;
+    QFont font(qtText(face));
+    font.setStyleHint(QFont::SansSerif);
+    const auto [known, isNew] = pixelSizes.try_emplace({face.c_str(), size}, 0);
+    if (isNew)
+        known->second = fittingPixelSize(font, size, &image);
+    font.setPixelSize(known->second);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return CellFont{font, size};
+}
+
+const Measure& Canvas::Impl::measureIn(const String& face, int32_t size) {
     if (measured && measuredFont && measuredFace == face && measuredSize == size)
         return *measured;
-    const std::optional<QFont> font = fontOf(face, size, false);
-    measured.emplace(font ? *font : painter.font(), &image);
+    const std::optional<CellFont> font = fontOf(face, size, false);
+    measured.emplace(font ? Measure{QFontMetrics(font->font, &image), font->cell}
+                          : Measure{QFontMetrics(painter.font(), &image), fontCell});
     // The painter's font changes with the drawing: only a font of its own is kept.
     measuredFont = font.has_value();
     measuredFace = face;
@@ -383,8 +430,10 @@ void Canvas::outline(bool on) {
 }
 
 void Canvas::setFont(const String& face, int32_t size, bool bold) {
-    if (const std::optional<QFont> font = fontOf(face, size, bold))
-        d->painter.setFont(*font);
+    if (const std::optional<CellFont> font = d->fontOf(face, size, bold)) {
+        d->painter.setFont(font->font);
+        d->fontCell = font->cell;
+    }
 }
 
 void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
@@ -447,9 +496,8 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
 }
 
 void Canvas::drawText(VX p, const String& text) {
-    const QFontMetrics metrics = d->painter.fontMetrics();
-    const int top = bounded(d->edgeRow(p.y) - metrics.height());
-    const QPoint baseline(bounded(p.x), top + metrics.ascent());
+    const int top = bounded(d->edgeRow(p.y) - d->fontCell);
+    const QPoint baseline(bounded(p.x), top + d->painter.fontMetrics().ascent());
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
@@ -459,15 +507,16 @@ void Canvas::drawText(VX p, const String& text) {
 }
 
 VX Canvas::textExtent(const String& text) const {
-    return extentIn(d->painter.fontMetrics(), text);
+    return extentIn(d->painter.fontMetrics(), d->fontCell, text);
 }
 
 VX Canvas::textExtent(const String& text, const String& face, int32_t size) const {
-    return extentIn(d->metricsIn(face, size), text);
+    const Measure& measure = d->measureIn(face, size);
+    return extentIn(measure.metrics, measure.cell, text);
 }
 
 int32_t Canvas::lineHeight(const String& face, int32_t size) const {
-    return d->metricsIn(face, size).height();
+    return d->measureIn(face, size).cell;
 }
 
 bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {

@@ -83,7 +83,8 @@ public:
     void selectFill(bool on);
     // On: a plain solid pen in the pen colour and no fill. Off: the canvas's pen and brush.
     void outline(bool on);
-    // Face empty: the system font. A size below 1 cannot be made; the font stays.
+    // A font whose lines fill cells size pixels high, ascent and descent together. Face
+    // empty: the system font. A size below 1 cannot be made; the font stays.
     void setFont(const String& face, int32_t size, bool bold);
     void setTextColours(ColourValue foreground, ColourValue background);
 
@@ -102,6 +103,7 @@ public:
     // One line in the current font and text colours with its lower left corner at p.
     // Texts are Latin-1.
     void drawText(VX p, const String& text);
+    // The text's width and the height of the font's cell.
     VX textExtent(const String& text) const;
     // The extent in the font that setFont(face, size, false) would select, without selecting
     // it: what a pick is measured in, with the canvas left as it is.

@@ -82,16 +82,33 @@ int cornersOf(const V3D& v) {
 }
 
 // The sections of a solid from 0 to last, evenly thinned so that all of them together hold
-// at most maxSolidPoints points; both end sections always come.
+// at most maxPoints points; both end sections always come.
 template <typename Each>
-void forEachSection(int64_t last, int corners, Each each) {
-    const int64_t faces = std::max<int64_t>(2, maxSolidPoints / std::max(corners, 1));
+void forEachSection(int64_t last, int corners, int64_t maxPoints, Each each) {
+    const int64_t faces = std::max<int64_t>(2, maxPoints / std::max(corners, 1));
     const int64_t stride = last < faces ? 1 : (last + faces - 2) / (faces - 1);
     each(int64_t{0});
     for (int64_t i = 0; i < last;) {
         i = std::min(i + stride, last);
         each(i);
     }
+}
+
+// A pick inside sections reports their numbers: in the flat view a prism's sections all
+// cover its base, so a pick on it lists every one. Only drawing thins the sections; a pick
+// tests all that a walk may meet, and no section of fewer than three corners can be hit.
+bool pickSolid(const Prim3D& item, const Outline& outline, const PresentState& state) {
+    const int corners = cornersOf(item.value);
+    if (!state.positionalPick() || item.value.b < -1 || corners < 3)
+        return false;
+    MergedHits hits;
+    const auto maxPoints = static_cast<int64_t>(PictureSpace::maxWalkWeight);
+    forEachSection(int64_t{item.value.b} + 1, corners, maxPoints, [&](int64_t i) {
+        const VXF sz = item.section(i);
+        if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
+            hits.add(i);
+    });
+    return hits.push(state.path(), itemKind(item.keyNumber()).keyword);
 }
 
 } // namespace
@@ -141,21 +158,10 @@ bool presentCircle(const Circle& item, PresentState& state) {
     return false;
 }
 
-// A pick inside sections reports their numbers: in the flat view a prism's sections all
-// cover its base, so a pick on it lists every one.
 bool presentSolid(const Prim3D& item, PresentState& state) {
     const Outline outline = Outline::unitCircle(cornersOf(item.value), -1);
-    if (state.correlating()) {
-        if (!state.positionalPick() || item.value.b < -1)
-            return false;
-        MergedHits hits;
-        forEachSection(int64_t{item.value.b} + 1, cornersOf(item.value), [&](int64_t i) {
-            const VXF sz = item.section(i);
-            if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
-                hits.add(i);
-        });
-        return hits.push(state.path(), itemKind(item.keyNumber()).keyword);
-    }
+    if (state.correlating())
+        return pickSolid(item, outline, state);
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
         return false;
@@ -166,7 +172,7 @@ bool presentSolid(const Prim3D& item, PresentState& state) {
     const bool stacked = state.showsDepth() || item.keyNumber() != keyPrism;
     const int64_t last = stacked ? int64_t{item.value.b} + 1 : 0;
     std::optional<Face> previous;
-    forEachSection(last, cornersOf(item.value), [&](int64_t i) {
+    forEachSection(last, cornersOf(item.value), maxSolidPoints, [&](int64_t i) {
         const VXF sz = item.section(i);
         Face face(outline, sz.x, sz.y, false, state);
         if (previous)

@@ -14,6 +14,8 @@ public:
     explicit Pick(VX raw) : raw(raw) {}
     static Pick key(int8_t code) { return Pick(VX{-1, code}); }
     static Pick posted(int32_t number) { return Pick(VX{-2, number}); }
+    // A pick of nothing: its path holds only its end.
+    static Pick none() { return Pick(VX{-3, 0}); }
 
     Kind kind() const {
         return raw.x >= 0    ? Kind::point

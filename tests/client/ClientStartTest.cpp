@@ -1,10 +1,12 @@
-#include "tests/support/ProgramRun.h"
-
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -19,18 +21,38 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-TEST(ClientStart, CreatesBothLogsEmptyInTheWorkingDirectory) {
+// The text is in the file within a few seconds.
+bool appears(const QString& path, const QByteArray& text) {
+    const QDeadlineTimer deadline(10000);
+    while (!contentOf(path).contains(text) && !deadline.hasExpired())
+        QThread::msleep(20);
+    return contentOf(path).contains(text);
+}
+
+// The program runs its canvas window until the user leaves it; the test ends it once the
+// game has started.
+TEST(ClientStart, CreatesBothLogsEmptyInTheWorkingDirectoryAndStartsTheGame) {
     QTemporaryDir dir;
     writeFile(dir.filePath("aKVM.txt"), "stale engine log\n");
     writeFile(dir.filePath("ClientLog.txt"), "stale client log\n");
+    ASSERT_TRUE(QFile::copy(KORVI_SCRIPTS_DIR "/lifeapp.kvm", dir.filePath("lifeapp.kvm")));
 
-    const ProgramRun client = runProgram(KORVI_CLIENT_PATH, {}, dir.path());
-    EXPECT_EQ(client.status, 0) << client.err;
+    QProcess client;
+    client.setWorkingDirectory(dir.path());
+    client.start(KORVI_CLIENT_PATH, {});
+    EXPECT_TRUE(appears(dir.filePath("ClientLog.txt"), "Korvi Script file 'lifeapp.kvm' opened\n"));
+    EXPECT_TRUE(appears(dir.filePath("aKVM.txt"), "Client application begins: lifeapp\n"));
+    client.kill();
+    client.waitForFinished();
 
     const QByteArray engineLog = contentOf(dir.filePath("aKVM.txt"));
     EXPECT_FALSE(engineLog.contains("stale")) << "the engine log starts empty";
-    EXPECT_TRUE(engineLog.startsWith("Korvi interface created\n")) << engineLog.constData();
-    EXPECT_FALSE(contentOf(dir.filePath("ClientLog.txt")).contains("stale"));
+    EXPECT_TRUE(engineLog.startsWith("Korvi interface created\nKorviClient created\n"
+                                     "Client admininistrator initiated\n"
+                                     "KorviClient main has initiated AppAdmin\n"))
+        << engineLog.constData();
+    EXPECT_TRUE(contentOf(dir.filePath("ClientLog.txt"))
+                    .startsWith("\n------- Application begins: lifeapp\n"));
 }
 
 // A working folder where no log can be written: the engine's log name is taken by a folder.
@@ -49,6 +71,13 @@ QProcessEnvironment stateEnvironment(const QString& xdgStateHome, const QString&
     return environment;
 }
 
+void startClient(QProcess& client, const QString& workingFolder,
+                 const QProcessEnvironment& environment) {
+    client.setWorkingDirectory(workingFolder);
+    client.setProcessEnvironment(environment);
+    client.start(KORVI_CLIENT_PATH, {});
+}
+
 TEST(ClientStart, LogsGoToTheStateFolderWhenTheWorkingFolderCannotTakeThem) {
     const struct {
         const char* xdgStateHome; // relative to the test's folder; empty: unset
@@ -60,26 +89,32 @@ TEST(ClientStart, LogsGoToTheStateFolderWhenTheWorkingFolderCannotTakeThem) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString xdgStateHome = *c.xdgStateHome ? dir.filePath(c.xdgStateHome) : QString();
-        const ProgramRun client =
-            runProgram(KORVI_CLIENT_PATH, {}, workingFolderWithoutLogs(dir), "",
-                       stateEnvironment(xdgStateHome, dir.filePath("home")));
-        EXPECT_EQ(client.status, 0) << client.err;
+        QProcess client;
+        startClient(client, workingFolderWithoutLogs(dir),
+                    stateEnvironment(xdgStateHome, dir.filePath("home")));
 
         const QDir logFolder(dir.filePath(c.logFolder));
-        EXPECT_TRUE(
-            contentOf(logFolder.filePath("aKVM.txt")).startsWith("Korvi interface created\n"))
+        EXPECT_TRUE(appears(logFolder.filePath("aKVM.txt"), "Client application begins: lifeapp\n"))
             << c.logFolder;
-        EXPECT_TRUE(logFolder.exists("ClientLog.txt")) << c.logFolder;
+        EXPECT_TRUE(appears(logFolder.filePath("ClientLog.txt"), "Application begins: lifeapp\n"))
+            << c.logFolder;
+        client.kill();
+        client.waitForFinished();
     }
 }
 
 TEST(ClientStart, StartsWithoutLogsWhenNoFolderCanTakeThem) {
     QTemporaryDir dir;
     writeFile(dir.filePath("file"), "a file where the home folder should be");
-    const ProgramRun client = runProgram(KORVI_CLIENT_PATH, {}, workingFolderWithoutLogs(dir), "",
-                                         stateEnvironment("", dir.filePath("file/home")));
-    EXPECT_EQ(client.status, 0) << client.err;
-    EXPECT_NE(client.err.find("running without them"), std::string::npos) << client.err;
+    QProcess client;
+    startClient(client, workingFolderWithoutLogs(dir),
+                stateEnvironment("", dir.filePath("file/home")));
+    client.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(client.waitForReadyRead(10000));
+    EXPECT_TRUE(client.readAllStandardError().contains("running without them"));
+    EXPECT_FALSE(client.waitForFinished(2000)) << "a healthy client runs until the user ends it";
+    client.kill();
+    client.waitForFinished();
 }
 
 } // namespace

@@ -1,28 +1,15 @@
 #pragma once
 
 #include "engine/EngineLog.h"
+#include "tests/support/StreamCapture.h"
 
-#include <ostream>
-#include <sstream>
 #include <string>
 
 // Takes what the engine writes to its log while it lives. The log file itself is shared by
 // the test processes that run side by side in one folder, so tests never read it.
-class LogCapture {
+class LogCapture : public StreamCapture {
 public:
-    LogCapture() : kept(log().rdbuf(text.rdbuf())) {}
-    ~LogCapture() { log().rdbuf(kept); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string str() const { return text.str(); }
-
-private:
-    // The stream's own buffer setter; the file stream's hides it.
-    static std::ostream& log() { return engineLog(); }
-
-    std::ostringstream text;
-    std::streambuf* kept;
+    LogCapture() : StreamCapture(engineLog()) {}
 };
 
 inline int occurrences(const std::string& text, const std::string& part) {

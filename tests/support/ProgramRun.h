@@ -15,14 +15,15 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs a program of the build in a working folder, feeding it the given standard input.
+// Runs a program of the build in a working folder, feeding it the given standard input, in
+// this process's environment or the one given.
 inline ProgramRun
 runProgram(const char* program, const QStringList& arguments, const QString& workingFolder,
            const std::string& input = "",
            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
-    process.setWorkingDirectory(workingFolder);
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();

@@ -99,6 +99,9 @@ TEST_F(TomeoPackTest, RefusedFilesAndUsageErrorsHaveTheirOwnExitStatus) {
         {{"search", "help.hlp", "2", "x"}, 2, "has no topic 2"},
         {{"search", "help.hlp", "-1", "x"}, 2, "has no topic -1"},
         {{"search", "help.hlp", "1", "x", "--nocase"}, 2, "unknown option '--nocase'"},
+        {{"view"}, 2, "wrong number of arguments for view"},
+        {{"view", "missing.hlp"}, 1, "information: The help file 'missing.hlp' cannot be opened."},
+        {{"view", "help.hlp", "Usage"}, 2, "'help.hlp' has no topic 'Usage'"},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.arguments);
@@ -106,6 +109,22 @@ TEST_F(TomeoPackTest, RefusedFilesAndUsageErrorsHaveTheirOwnExitStatus) {
         EXPECT_EQ(r.status, c.status) << what;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << what << ": " << r.err;
         EXPECT_EQ(r.out, "") << what;
+    }
+}
+
+TEST_F(TomeoPackTest, ViewWithoutADisplaySaysSoInOneLine) {
+    ASSERT_EQ(packed(twoTopics).status, 0);
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(name);
+    for (const char* display : {"", ":9876"}) {
+        if (*display)
+            noDisplay.insert("DISPLAY", display);
+        const Outcome view =
+            runProgram(TOMEO_PACK_PATH, {"view", "help.hlp"}, dir.path(), "", noDisplay);
+        EXPECT_EQ(view.status, 2) << display;
+        EXPECT_EQ(view.err, "tomeo-pack: no display to show the help on; set DISPLAY\n") << display;
+        EXPECT_EQ(view.out, "") << display;
     }
 }
 

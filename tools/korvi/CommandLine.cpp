@@ -6,31 +6,44 @@
 
 const char* const usageText =
     "korvi [OPTIONS] [SCRIPT...]\n"
-    "korvi --show [--title NAME] [--image FILE] [--popup NAME] [--post N:SECONDS] [SCRIPT...]\n"
-    "                  the picture in the canvas window; each response path is printed\n"
+    "Runs statements of the Korvi picture language on an off-screen canvas and prints what\n"
+    "the engine answers: \"# run ok\" or \"# run failed\", then the run's messages.\n"
     "  SCRIPT          a file of statements, one request per line; a first line beginning\n"
     "                  \"Korvi script file\" is skipped; \"-\" reads standard input\n"
     "  -e STATEMENT    one more request (repeatable; kept in order with the SCRIPTs)\n"
-    "  --image FILE    before the run: LoadImageA the bitmap file (repeatable)\n"
+    "  --image FILE    before the run: load the bitmap file as the image named after it\n"
+    "                  (repeatable)\n"
     "  --size WxH      the off-screen canvas everything is presented on (default 622x505)\n"
-    "  --query STMT    after the run: Query the statement (repeatable)\n"
-    "  --list          after the run: ListSubpix\n"
-    "  --images        after the run: ListImages\n"
-    "  --save          after the run: write the save form (KVIfc::Save) to standard output\n"
+    "  --query STMT    after the run: decode the statement at once, print \"# query ok\" or\n"
+    "                  \"# query failed\" and its answers (repeatable)\n"
+    "  --list          after the run: print the names of the subpictures, newest first\n"
+    "  --images        after the run: print the names of the loaded images, newest first\n"
+    "  --save FILE     after the run: write the picture as statements that make it again;\n"
+    "                  \"-\" writes them to standard output and the rest to standard error\n"
     "  --render FILE   after the run: present the picture and write it as a PNG file\n"
     "  --pixel X,Y     after the run: print \"X,Y R G B\", the colour at canvas point X,Y\n"
     "                  (y upward; presents first when nothing was rendered yet; repeatable)\n"
-    "  --pick X,Y      after the run: pick at canvas point X,Y (y upward) and print\n"
+    "  --pick X,Y      after the run: click at canvas point X,Y (y upward) and print\n"
     "                  \"# pick X,Y\" and the response path, one value a line\n"
-    "  --key C         the same for the typed character C: \"# key C\" and the path\n"
+    "  --key C         the same for the typed character C, one Latin-1 character:\n"
+    "                  \"# key C\" and the path\n"
     "  --post N        the same for the posted event N: \"# post N\" and the path\n"
     "  --drag X1,Y1:X2,Y2\n"
-    "                  press at X1,Y1, move to X2,Y2, release: \"# drag ...\" and the path\n"
+    "                  press at X1,Y1, move to X2,Y2 (unless it is the same point), release:\n"
+    "                  \"# drag ...\" and the path\n"
     "  --popup NAME,WORD\n"
-    "                  choose WORD from the popup menu of subpicture NAME after the last\n"
-    "                  pick: \"# popup NAME,WORD\" and the path\n"
-    "                  (reading a path to its end runs the request queue, as for a client;\n"
-    "                  the pick options are repeatable and run in order with the others)\n";
+    "                  right-click where the last --pick clicked (on nothing before one) and\n"
+    "                  choose the line beginning with WORD from the menu of subpicture NAME:\n"
+    "                  \"# popup NAME,WORD\" and the path\n"
+    "                  (the pick options are repeatable and run in order with the others;\n"
+    "                  reading a path to its end runs and presents again, as for a client)\n"
+    "  --help, -h      this text\n"
+    "korvi --show [--title NAME] [--image FILE] [--popup NAME] [--post N:SECONDS] [SCRIPT...]\n"
+    "Shows the picture the scripts build in the canvas window, where clicks, keys, drags and\n"
+    "popup choices print \"# respond\" and the response path; --popup loads the menu of\n"
+    "subpicture NAME as the popup menu, --post posts event N after the delay.\n"
+    "Exit status: 0 when the run and every action succeeded; 1 when the run, a query, an\n"
+    "image or an action failed; 2 for a usage error or a script that cannot be read.\n";
 
 namespace {
 
@@ -84,7 +97,7 @@ const OptionRule rules[] = {
     {"--query", true, addAction},
     {"--list", false, addAction},
     {"--images", false, addAction},
-    {"--save", false, addAction},
+    {"--save", true, addAction},
     {"--render", true, addAction},
     {"--pixel", true, addChecked<commaPair>},
     {"--pick", true, addChecked<canvasPoint>},
@@ -152,9 +165,13 @@ int integerOf(const std::string& option, const std::string& text) {
 }
 
 char characterOf(const std::string& option, const std::string& text) {
-    if (text.size() != 1)
-        throw UsageError(option + " takes a single character, not '" + text + "'");
-    return text[0];
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() == 1 && bytes[0] < 0x80)
+        return text[0];
+    // U+0080 to U+00FF take two bytes in UTF-8: 0xC2 or 0xC3, then 10xxxxxx.
+    if (text.size() == 2 && (bytes[0] == 0xC2 || bytes[0] == 0xC3) && (bytes[1] & 0xC0) == 0x80)
+        return static_cast<char>(((bytes[0] & 0x03) << 6) | (bytes[1] & 0x3F));
+    throw UsageError(option + " takes one Latin-1 character, not '" + text + "'");
 }
 
 std::pair<std::string, std::string> popupChoice(const std::string& option,
@@ -181,6 +198,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("unknown option " + arg);
         if (rule->takesArgument && i + 1 == args.size())
             throw UsageError(arg + " needs an argument");
+        if (rule->takesArgument && looksLikeOption(args[i + 1]))
+            throw UsageError(arg + " needs an argument, not the option " + args[i + 1]);
         rule->apply(line, arg, rule->takesArgument ? args[++i] : std::string());
     }
     return line;

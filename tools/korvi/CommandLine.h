@@ -32,7 +32,7 @@ struct UsageError : std::runtime_error {
 };
 
 // Reads the arguments after the program name; throws UsageError for an unknown option, a
-// missing argument or a malformed one.
+// missing argument, one that looks like an option, or a malformed one.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // Reads "XsepY" as two integers; throws UsageError naming the option otherwise.
@@ -46,7 +46,7 @@ std::pair<std::pair<int, int>, std::pair<int, int>> canvasPoints(const std::stri
                                                                  const std::string& text);
 // One integer.
 int integerOf(const std::string& option, const std::string& text);
-// Exactly one character (one byte).
+// One Latin-1 character typed in UTF-8, as its byte.
 char characterOf(const std::string& option, const std::string& text);
 // "NAME,WORD", cut at the first comma; the name is not empty, the word may be.
 std::pair<std::string, std::string> popupChoice(const std::string& option, const std::string& text);

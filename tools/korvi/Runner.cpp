@@ -7,15 +7,39 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include <QColor>
 #include <QImage>
 
 namespace {
 
-void readLines(std::istream& in, std::vector<std::string>& requests) {
-    const std::vector<std::string> lines = scriptLines(in);
-    requests.insert(requests.end(), lines.begin(), lines.end());
+// What a pixel map's load error means, by PixMapError.
+const char* const imageErrors[] = {
+    "",
+    "the file cannot be read, or is shorter than a bitmap's headers",
+    "the file is no bitmap (BMP)",
+    "there is no memory for the size its header declares",
+    "the file ends before the size its header declares",
+};
+
+// "source:line", or the source alone for a request of the command line.
+std::string placeOf(const Runner::Request& request) {
+    return request.line > 0 ? request.source + ":" + std::to_string(request.line) : request.source;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& part : texts)
+        text += part;
+    return text;
+}
+
+bool savesToStandardOutput(const CommandLine& line) {
+    for (const CommandLine::Action& action : line.actions)
+        if (action.option == "--save" && action.argument == "-")
+            return true;
+    return false;
 }
 
 VX vxOf(std::pair<int, int> point) {
@@ -35,66 +59,88 @@ const Runner::ActionRule Runner::actionRules[] = {
 };
 
 int Runner::run(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        err << usageText;
+        return 2;
+    }
     CommandLine line;
     try {
         line = parseCommandLine(args);
     } catch (const UsageError& error) {
-        err << "korvi: " << error.what() << "\n" << usageText;
+        err << "korvi: " << error.what() << "; see korvi --help\n";
         return 2;
     }
     if (line.help) {
         out << usageText;
         return 0;
     }
-    std::vector<std::string> requests;
+    std::vector<Request> requests;
     if (!collectRequests(line, requests))
         return 2;
-    prepareEngine(line);
+    if (savesToStandardOutput(line))
+        out.rdbuf(err.rdbuf());
+    const bool imagesLoaded = prepareEngine(line);
     runRequests(requests);
-    bool allSucceeded = engine.runOK();
+    bool allSucceeded = engine.runOK() && imagesLoaded;
     for (const CommandLine::Action& action : line.actions)
         allSucceeded = perform(action) && allSucceeded;
     return allSucceeded ? 0 : 1;
 }
 
-bool Runner::collectRequests(const CommandLine& line, std::vector<std::string>& requests) {
+bool Runner::collectRequests(const CommandLine& line, std::vector<Request>& requests) {
+    int statements = 0;
     for (const CommandLine::Request& request : line.requests) {
         if (!request.isFile)
-            requests.push_back(request.text);
+            requests.push_back({request.text, "-e " + std::to_string(++statements), 0});
         else if (!readScript(request.text, requests))
             return false;
     }
     return true;
 }
 
-bool Runner::readScript(const std::string& path, std::vector<std::string>& requests) {
-    if (path == "-") {
-        readLines(std::cin, requests);
-        return true;
-    }
-    std::ifstream file(path);
-    if (!file) {
-        err << "korvi: cannot read script '" << path << "'\n";
+bool Runner::readScript(const std::string& path, std::vector<Request>& requests) {
+    const std::optional<std::vector<ScriptLine>> lines = readScriptFile(path, err);
+    if (!lines)
         return false;
-    }
-    readLines(file, requests);
+    const std::string source = path == "-" ? "<stdin>" : path;
+    for (const ScriptLine& line : *lines)
+        requests.push_back({line.text, source, line.number});
     return true;
 }
 
-void Runner::prepareEngine(const CommandLine& line) {
+bool Runner::prepareEngine(const CommandLine& line) {
     engine.setCanvas(std::make_unique<Canvas>(line.width, line.height));
-    for (const std::string& image : line.images)
-        engine.loadImage(image.c_str());
+    bool loaded = true;
+    for (const std::string& image : line.images) {
+        const int error = static_cast<int>(engine.loadImage(image.c_str()));
+        if (error != 0)
+            err << "korvi: image '" << image << "' not loaded: " << imageErrors[error] << " (error "
+                << error << ")\n";
+        loaded = loaded && error == 0;
+    }
+    return loaded;
 }
 
-void Runner::runRequests(const std::vector<std::string>& requests) {
+void Runner::runRequests(const std::vector<Request>& requests) {
     engine.clear();
     readPathToItsEnd(); // "init" and "end" of the initial load are not printed
-    for (const std::string& request : requests)
-        engine.queueRequest(request.c_str());
+    // The engine ignores blank requests; a refusal is placed among the queued ones.
+    std::vector<Request> queued;
+    for (const Request& request : requests)
+        if (engine.queueRequest(request.text.c_str()))
+            queued.push_back(request);
     readPathToItsEnd(); // which runs the queue and presents a good run
     out << (engine.runOK() ? "# run ok\n" : "# run failed\n");
-    printResults();
+    reportRun(queued, printResults());
+}
+
+void Runner::reportRun(const std::vector<Request>& queued,
+                       const std::vector<std::string>& messages) {
+    if (const std::optional<int> refused = engine.refusedRequest())
+        err << placeOf(queued.at(static_cast<size_t>(*refused))) << ": " << joined(messages)
+            << "\n";
+    else if (engine.endedInsideStatement())
+        err << queued.back().source << ": the last statement is not finished\n";
 }
 
 void Runner::readPathToItsEnd() {
@@ -109,9 +155,18 @@ bool Runner::perform(const CommandLine::Action& action) {
     return false;
 }
 
-void Runner::printResults() {
+std::vector<std::string> Runner::readResults() {
+    std::vector<std::string> texts;
     for (String text = engine.nextResult(); text.Length() > 0; text = engine.nextResult())
+        texts.push_back(text.c_str());
+    return texts;
+}
+
+std::vector<std::string> Runner::printResults() {
+    const std::vector<std::string> texts = readResults();
+    for (const std::string& text : texts)
         out << text << "\n";
+    return texts;
 }
 
 void Runner::present() {
@@ -140,10 +195,23 @@ bool Runner::images(Runner& r, const std::string&) {
     return true;
 }
 
-bool Runner::save(Runner& r, const std::string&) {
-    r.out << "# save\n";
-    r.engine.save(r.out);
-    return true;
+// Written only when the whole picture can be, so that a refused save leaves no file.
+bool Runner::save(Runner& r, const std::string& file) {
+    r.out << "# save " << file << "\n";
+    std::ostringstream statements;
+    if (!r.engine.save(statements)) {
+        r.err << "korvi: " << joined(r.readResults()) << "\n";
+        return false;
+    }
+    if (file == "-") {
+        r.standardOut << statements.str() << std::flush;
+        return true;
+    }
+    std::ofstream written(file);
+    if (written << statements.str() && written.flush())
+        return true;
+    r.err << "korvi: cannot write '" << file << "'\n";
+    return false;
 }
 
 bool Runner::render(Runner& r, const std::string& file) {
@@ -156,19 +224,24 @@ bool Runner::render(Runner& r, const std::string& file) {
     return false;
 }
 
+bool Runner::onCanvas(const char* action, VX point) {
+    const QImage& image = engine.canvas()->image();
+    if (point.x >= 0 && point.x < image.width() && point.y >= 0 && point.y < image.height())
+        return true;
+    err << "korvi: " << action << " " << textOfPoint(point) << " lies outside the " << image.width()
+        << "x" << image.height() << " canvas\n";
+    return false;
+}
+
 bool Runner::pixel(Runner& r, const std::string& point) {
     if (!r.rendered)
         r.present();
-    const auto [x, y] = integerPair("--pixel", point, ',');
-    const QImage& image = r.engine.canvas()->image();
-    const int row = image.height() - 1 - y; // canvas y points upward
-    if (x < 0 || x >= image.width() || row < 0 || row >= image.height()) {
-        r.err << "korvi: pixel " << point << " lies outside the " << image.width() << "x"
-              << image.height() << " canvas\n";
+    const VX at = vxOf(integerPair("--pixel", point, ','));
+    if (!r.onCanvas("pixel", at))
         return false;
-    }
-    const QColor colour = image.pixelColor(x, row);
-    r.out << x << "," << y << " " << colour.red() << " " << colour.green() << " " << colour.blue()
+    const QImage& image = r.engine.canvas()->image();
+    const QColor colour = image.pixelColor(at.x, image.height() - 1 - at.y); // y points upward
+    r.out << textOfPoint(at) << " " << colour.red() << " " << colour.green() << " " << colour.blue()
           << "\n";
     return true;
 }
@@ -181,6 +254,9 @@ void Runner::printPath(const std::string& heading) {
 
 bool Runner::pick(Runner& r, const std::string& point) {
     const VX at = vxOf(canvasPoint("--pick", point));
+    if (!r.onCanvas("pick", at))
+        return false;
+    r.lastClick = at;
     r.engine.pick(Pick(at));
     r.printPath("pick " + textOfPoint(at));
     return true;
@@ -190,7 +266,7 @@ bool Runner::pick(Runner& r, const std::string& point) {
 bool Runner::key(Runner& r, const std::string& character) {
     const char c = characterOf("--key", character);
     r.engine.pick(Pick::key(static_cast<int8_t>(c)));
-    r.printPath(std::string("key ") + c);
+    r.printPath("key " + character);
     return true;
 }
 
@@ -207,15 +283,36 @@ bool Runner::drag(Runner& r, const std::string& points) {
     const auto [from, to] = canvasPoints("--drag", points);
     r.engine.pick(Pick(vxOf(from)));
     if (r.engine.dragging()) {
-        r.engine.dragTo(vxOf(to));
+        if (to != from)
+            r.engine.dragTo(vxOf(to));
         r.engine.stopDrag();
     }
     r.printPath("drag " + textOfPoint(vxOf(from)) + ":" + textOfPoint(vxOf(to)));
     return true;
 }
 
+bool Runner::menuOffers(const std::string& name, const std::string& word) {
+    const ValueSet<String> lines = engine.menuLines(name.c_str());
+    if (lines.Count() == 0) {
+        err << "korvi: subpicture " << name << " has no menu\n";
+        return false;
+    }
+    for (const String& line : lines) {
+        const std::string text = line.c_str();
+        if (text.substr(0, text.find(' ')) == word) // the word a choice of the line answers
+            return true;
+    }
+    err << "korvi: no line of the menu of " << name << " begins with the word " << word << "\n";
+    return false;
+}
+
+// As the canvas dialog does it: the right click that opens the menu picks, then the choice
+// prefixes that pick's path.
 bool Runner::popup(Runner& r, const std::string& choice) {
     const auto [name, word] = popupChoice("--popup", choice);
+    if (!r.menuOffers(name, word))
+        return false;
+    r.engine.pick(r.lastClick ? Pick(*r.lastClick) : Pick::none());
     r.engine.choosePopup(name.c_str(), word.c_str());
     r.printPath("popup " + name + "," + word);
     return true;

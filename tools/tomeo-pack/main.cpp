@@ -3,6 +3,7 @@
 #include "HelpText.h"
 #include "PackFiles.h"
 #include "Reading.h"
+#include "View.h"
 #include "korvi/Tomeo.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ const char* const usage =
     "                                            print where PATTERN first begins a word of\n"
     "                                            topic I; without --case give PATTERN in\n"
     "                                            lower case\n"
+    "       tomeo-pack view HLPFILE [MARK|Index] show the help windows on the topic MARK\n"
+    "                                            until the last one is closed\n"
     "       tomeo-pack --help                    show this text\n"
     "Problems are reported as FILE:LINE: error: or warning:, and a text; errors refuse a pack.\n"
     "Exit status: 0 done, 1 refused (a file that cannot be read or written, a text with\n"
@@ -239,6 +242,7 @@ const Command commands[] = {
     {"scramble", 1, 1, scramble},
     {"dump", 1, 1, dump},
     {"search", 3, 4, search},
+    {"view", 1, 2, [](const Args& args) { return Status(viewHelp(args)); }},
 };
 // clang-format on
 

@@ -55,9 +55,13 @@ private:
     std::array<char, lineArea> line{};
 };
 
+class helpDlg1;
+class helpDlg2;
+
 // One help file split into numbered topics, each with a mark, a head and a text, and the
-// cross-references between them. The process uses the one instance mainHelp. The file is read
-// at the first Load (or Open) after SetFile named it.
+// cross-references between them, shown in a topic window and an index window that it owns.
+// The process uses the one instance mainHelp. The file is read at the first Load (or Open)
+// after SetFile named it; the windows are destroyed with it and before the QApplication.
 class TOMEO_EXPORT HelpMgr {
 public:
     // A place in one topic's text where another topic's head occurs.
@@ -91,12 +95,14 @@ public:
     // cross-references grow with the square of the topics.
     static constexpr int maxTopics = 500;
 
-    HelpMgr() = default;
+    HelpMgr();
     ~HelpMgr();
     HelpMgr(const HelpMgr&) = delete;
     HelpMgr& operator=(const HelpMgr&) = delete;
 
     static HelpMgr mainHelp;
+    // The topic shown last, or the one given to Open with a number; it outlives the windows.
+    static int currentTopic;
 
     // Names mainHelp's file; a new name closes the file loaded before. Always true.
     static bool SetFile(const String& name);
@@ -106,9 +112,15 @@ public:
     // Loads the file unless it is loaded; on failure the user has been told why. Answers
     // whether topics are available.
     bool Load();
-    // Loads the file if needed and hands the mark on to the help dialogs; false when there is
-    // no help to show.
+    // Loads the file if needed and shows the topic with that mark (the current topic for the
+    // empty mark, the index window for "Index"); false when there is no help to show.
     bool Open(const String& mark);
+    // Shows that topic, which becomes the current one.
+    bool Open(int topic);
+    // Destroys the index window (true) or the topic window (false), if it is shown.
+    void CloseDlg(bool index);
+    // Selects the current topic in the index window, if it is shown.
+    void Signal();
 
     int Topics() const { return topics; }
     // The empty text when nothing is loaded or i is no topic number; so are the others.
@@ -139,13 +151,17 @@ private:
     bool parse();
     void findCrossReferences();
     void Close();
+    void showTopicWindow();
+    void showIndexWindow();
     bool isTopic(int i) const { return i >= 0 && i < topics; }
     // The characters from position from up to, not including, position to.
     String slice(int from, int to) const;
 
     String name;
-    memFile* file = nullptr;
+    std::unique_ptr<memFile> file;
     char* data = nullptr;
     int topics = 0;
     std::vector<Topic> table;
+    std::unique_ptr<helpDlg1> topicWindow;
+    std::unique_ptr<helpDlg2> indexWindow;
 };

@@ -1,13 +1,12 @@
 #include "client/life/GameFile.h"
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -50,6 +49,25 @@ TEST(GameL, SharesTheCellsOfItsGameAndIsCopiedWithItsList) {
     EXPECT_NE(copy.Find("glider"), set.Find("glider")) << "each list owns its own elements";
     EXPECT_EQ(cellsText(*copy.Find("glider")), "1j0 2j1 ");
     EXPECT_EQ(copy.Find("none"), nullptr);
+}
+
+// The Game Manager renames and deletes the first game of a name; a copy of the set that
+// shared its elements keeps them as they were.
+TEST(GameL, RenameAndRemoveChangeTheFirstGameOfTheNameInThisSetOnly) {
+    GameSet set;
+    for (const char* name : {"glider", "block", "glider"})
+        set.Add(gameOf(name, {}));
+    const GameSet before = set;
+
+    EXPECT_TRUE(set.Rename("glider", "glider2"));
+    EXPECT_EQ(namesOf(set), (std::vector<std::string>{"glider2", "block", "glider"}));
+    EXPECT_TRUE(set.Remove("block"));
+    EXPECT_TRUE(set.Remove("glider"));
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider2"});
+    EXPECT_FALSE(set.Rename("block", "x"));
+    EXPECT_FALSE(set.Remove("block"));
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider2"});
+    EXPECT_EQ(namesOf(before), (std::vector<std::string>{"glider", "block", "glider"}));
 }
 
 TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
@@ -299,24 +317,6 @@ TEST_F(GameFileSave, AnUnwritablePathIsReportedAndCreatesNothing) {
     EXPECT_EQ(contentOf(folder.path("games.txt/inside")), "kept");
     expectOnlyFiles({"games.txt"});
 }
-
-// Lets the process write files of at most a few bytes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_IGN); // a failing write instead of a killed process
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit before{};
-};
 
 TEST_F(GameFileSave, ASaveThatFailsHalfwayKeepsTheOldFile) {
     const std::string old = "Game 3:old 1j1\n";

@@ -240,6 +240,13 @@ TEST(PatternFile, TheNameComesFromTheNameLineOrElseTheFile) {
         EXPECT_EQ(c.imported.game.name.c_str(), c.name);
 }
 
+TEST(PatternFile, APatternPathIsKnownByItsExtension) {
+    for (const char* path : {"glider.rle", "a/b c.RLE", "gun.cells", "x.v2.Cells"})
+        EXPECT_TRUE(IsPatternPath(path)) << path;
+    for (const char* path : {"games.txt", "rle", ".rle", "glider.rle.txt", "cells/glider", ""})
+        EXPECT_FALSE(IsPatternPath(path)) << path;
+}
+
 TEST(PatternFile, ImportChoosesTheReaderByTheExtension) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.path("folder.rle"));

@@ -193,6 +193,17 @@ TEST_F(Interface, SaveWritesEverySubpictureNewestFirst) {
                          "\t  window 50.000j50.000 -50.000j-50.000;\n");
 }
 
+// Save writes nothing it could not read back; its refusal reaches the client as a listing's
+// answer does.
+TEST_F(Interface, ARefusedSaveAnswersInTheResults) {
+    run({"A name nil;"});
+    std::ostringstream out;
+    korvi.Save(out);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(korvi.RunOK());
+    EXPECT_EQ(results(), (Texts{"Save not made: a subpicture without a name cannot be written"}));
+}
+
 // What the plain function callbacks reach; each test starts them afresh.
 bool managerAnswer = false;
 int responses = 0;

@@ -125,6 +125,7 @@ TEST_F(Statements, EveryKeywordReachesTheModel) {
          {" 255 255 255  0 0 0  0 0 255 /255 0 0  255 0 0  255 0 0 "}},
         {{"X array red green / blue;"}, "X", keyArray, {" 255 0 0  0 255 0 /0 0 255 "}},
         {{"X prism 2j3 6;"}, "X", keyPrism, {"2.000j3.000 6 0"}},
+        {{"X prism 2j3 1.5;"}, "X", keyPrism, {"2.000j3.000 1 0"}},
         {{"X pyram 2j3 6 2;"}, "X", keyPyram, {"2.000j3.000 6 2"}},
         {{"X basket 1j1;"}, "X", keyBasket, {"1.000j1.000 4 1"}},
         {{"X link A B;", "X + link C;"}, "X", keyLink, {"A", "B", "C"}},
@@ -223,6 +224,9 @@ TEST_F(Statements, RefusedTokensAreReportedOnce) {
         {{"X image 'cell' 'extra';"},
          {"Unrecognised token: ", "   'extra'", " when decoding image"}},
         {{"X copy 5;"}, {"Unrecognised token: ", "   '5'"}},
+        {{"X pos 1j2 -3;"}, {"Unrecognised token: ", "   '-3'", " when decoding pos"}},
+        {{"X pos 1k3;"}, {"Unrecognised token: ", "   'k'", " when decoding pos"}},
+        {{"X prism 2j3 -6;"}, {"Unrecognised token: ", "   '-6'"}},
         {{"X unlink text;"}, {"Unrecognised token: ", "   'text'"}},
     };
     for (const RefusalCase& c : cases) {
@@ -230,6 +234,15 @@ TEST_F(Statements, RefusedTokensAreReportedOnce) {
         EXPECT_FALSE(run(c.requests)) << c.requests[0];
         EXPECT_EQ(results(), c.report) << c.requests[0];
     }
+}
+
+// The vertex decoder reads "-6" and "1.5" as numbers; the token it refuses comes back as it
+// read it, not cut again by the statement decoder's own scanner.
+TEST_F(Statements, AComponentsRefusedTokenComesBackAsItWasRead) {
+    EXPECT_FALSE(run({"X prism 2j3 -6;"}));
+    EXPECT_TRUE(values("X", keyPrism).empty());
+    EXPECT_TRUE(run({"Y prism 2j3 1.5 2;"}));
+    EXPECT_EQ(values("Y", keyPrism), (Texts{"2.000j3.000 1 2"}));
 }
 
 TEST_F(Statements, WhatWasHandedOverBeforeARefusalStays) {

@@ -114,6 +114,37 @@ TEST(Save, ASmallPictureNewestFirstWithParametersInKeyOrder) {
     EXPECT_EQ(space.textForm, TextForm::statement) << "a save leaves the statement form";
 }
 
+// A literal keeps what it holds, backslashes included: a text goes back between the kind of
+// quote it does not hold, or that a backslash keeps inside.
+TEST(Save, EachTextIsWrittenBetweenQuotesThatGiveItBack) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"Step", "\"Step\""},         {"say \"hi\"", "'say \"hi\"'"},         {"it's", "\"it's\""},
+        {"a\\\"b'c", "\"a\\\"b'c\""}, {"say \"it\\'s\"", "'say \"it\\'s\"'"}, {"\\\\", "\"\\\\\""},
+    };
+    for (const auto& c : cases) {
+        PictureSpace space;
+        space.newSubPic("A")->append(std::make_unique<Key>(c.text));
+        std::ostringstream out;
+        EXPECT_EQ(str(space.save(out)), "");
+        EXPECT_EQ(out.str(), std::string("\nA \n\t    +key ") + c.written + ";\n");
+    }
+}
+
+TEST(Save, ATextNoLiteralGivesBackIsRefusedNamingItsSubpicture) {
+    for (const char* text : {"a\"b'c", "ends in \\", "one\ntwo"}) {
+        PictureSpace space;
+        space.newSubPic("B");
+        space.newSubPic("A")->append(std::make_unique<Text>(words({"fine", text}), VXXF{}));
+        std::ostringstream out;
+        EXPECT_EQ(str(space.save(out)),
+                  "Save not made: a text of subpicture A cannot be written to read back");
+        EXPECT_EQ(out.str(), "") << "nothing is written";
+    }
+}
+
 // Subpictures named by letters; links given as pairs of letters.
 class Loops : public ::testing::Test {
 protected:

@@ -301,8 +301,7 @@ TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
     for (target.command(Command::copy, "root", 0); !target.takeRefusal();
          target.command(Command::copy, "root", 0))
         ++copies;
-    // Each copy into itself doubles the texts, and counts the name too; the refused one
-    // leaves them as they were.
+    // Each copy into itself doubles the texts; the refused one leaves them as they were.
     EXPECT_EQ(copies, 13);
     EXPECT_EQ(space.root->Count(), 1 + 8192);
     SubContext nextRun{space, answers};
@@ -315,6 +314,63 @@ TEST_F(Target, CopiesStopAtTheRunsAndTheSubpicturesBound) {
     EXPECT_EQ(results(),
               (std::vector<std::string>{"Copy not made: a run copies at most 10000 items",
                                         "Copy not made: a subpicture holds at most 10000 items"}));
+}
+
+// The subpicture of that name, selected, with circles circles and, when coloured, a colour.
+SubPic* fill(SubContext& target, const char* name, int circles, bool coloured) {
+    target.command(Command::subpic, name, 0);
+    if (coloured)
+        target.putColour(keyColour, rgb(1, 2, 3), GStyle{0, 0});
+    ValueSet<VXXF> centres;
+    for (int i = 0; i < circles; ++i)
+        centres.Add(VXXF{});
+    target.putVertexList(keyCircle, centres);
+    return target.current;
+}
+
+// The bounds count the items a copy takes and adds, not every item of its source.
+TEST_F(Target, CopyBoundsCountWhatIsCopied) {
+    fill(target, "Y", 6000, true);
+    select("X");
+    target.command(Command::copy, "Y", keyColour);
+    select("Z");
+    target.command(Command::copy, "Y", keyColour);
+    EXPECT_FALSE(target.takeRefusal()) << "two items copied";
+    SubPic* w = fill(target, "W", 5999, false);
+    target.command(Command::copy, "Y", keyColour);
+    EXPECT_FALSE(target.takeRefusal()) << "one item added to 6000";
+    EXPECT_EQ(w->Count(), 6001);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(Target, CopiesOfExactlyTheRunsBoundAreTaken) {
+    fill(target, "Y", SubContext::maxItems - 2, true); // with its name and colour, full
+    select("A");
+    target.command(Command::copy, "Y", 0);
+    select("B");
+    target.command(Command::copy, "Y", keyColour);
+    EXPECT_FALSE(target.takeRefusal()) << "10000 items copied";
+    select("C");
+    target.command(Command::copy, "Y", keyColour);
+    EXPECT_TRUE(target.takeRefusal());
+    EXPECT_EQ(keysOf(*space.findSubPic("C")), (Keys{keyName}));
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"Copy not made: a run copies at most 10000 items"}));
+}
+
+TEST_F(Target, CopiesUpToExactlyTheSubpicturesBoundAreTaken) {
+    fill(target, "Y", 1, true);
+    SubPic* a = fill(target, "A", SubContext::maxItems - 3, true);
+    target.command(Command::copy, "Y", keyCircle);
+    EXPECT_FALSE(target.takeRefusal());
+    EXPECT_EQ(a->Count(), SubContext::maxItems);
+    target.command(Command::copy, "Y", keyColour);
+    EXPECT_FALSE(target.takeRefusal()) << "a parameter it holds adds nothing";
+    target.command(Command::copy, "Y", keyCircle);
+    EXPECT_TRUE(target.takeRefusal());
+    EXPECT_EQ(a->Count(), SubContext::maxItems);
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"Copy not made: a subpicture holds at most 10000 items"}));
 }
 
 TEST_F(Target, AnAnswerOfExactlyTheBoundIsTaken) {

@@ -337,6 +337,26 @@ TEST_F(CanvasTextTest, FontSizeAndWeight) {
     EXPECT_GT(canvas.textExtent("Wide words").y, normal.y);
 }
 
+// A font's size is its cell height, ascent and descent together, not its em height.
+TEST_F(CanvasTextTest, FontSizeIsTheCellHeight) {
+    ASSERT_EQ(QFontInfo(QFont("DejaVu Sans")).family(), "DejaVu Sans") << "fonts-dejavu-core";
+    for (int size : {6, 8, 12, 16, 20, 24, 40, 100}) {
+        canvas.setFont("DejaVu Sans", size, false);
+        EXPECT_EQ(canvas.textExtent("XYZ").y, size);
+        EXPECT_EQ(canvas.lineHeight("DejaVu Sans", size), size);
+        EXPECT_EQ(canvas.textExtent("XYZ", "DejaVu Sans", size).y, size);
+        canvas.setFont("DejaVu Sans", size, true);
+        EXPECT_EQ(canvas.textExtent("XYZ").y, size) << "bold";
+        canvas.fillRect(white, VRect{});
+        canvas.setTextColours(red, colourNone);
+        canvas.drawText(VX{10, 20}, "Xgjp");
+        const QRect ink = inked(qtColour(white));
+        EXPECT_GE(ink.top(), 300 - 20 - size) << size << ": the glyphs fill their cell";
+        EXPECT_LT(ink.bottom(), 300 - 20) << size;
+        EXPECT_GE(ink.height(), size / 2) << size;
+    }
+}
+
 TEST(CanvasReset, EndsTheClipAndKeepsTheSize) {
     Canvas canvas(30, 20);
     canvas.setYUp(true);

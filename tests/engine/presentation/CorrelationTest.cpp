@@ -127,6 +127,15 @@ TEST_F(Picking, AFaceWhosePointsAllLandOnOnePixelCatchesNoPick) {
         EXPECT_EQ(pickAt(pick), "end") << textOf(pick);
 }
 
+// Drawing thins a tall stack of sections; a pick tests every one of them.
+TEST_F(Picking, APickInAFlatViewListsEverySectionOfATallSolid) {
+    rebuild({inWindow + "P;", "P pos 200j150, prism 10j10 3 30000;"});
+    std::string sections;
+    for (int i = 0; i <= 30001; ++i)
+        sections += (i == 0 ? "" : " ") + std::to_string(i);
+    EXPECT_EQ(pickAt(VX{200, 150}), "root | P | " + sections + " | end");
+}
+
 TEST_F(Picking, ElementsCarryTheirKeys) {
     rebuild({inWindow + "board;", tenByTenArray()});
     pickAt(VX{45, 31});
@@ -167,6 +176,15 @@ TEST_F(Picking, TextsAnswerColumnAndLineAndMenusTheirFirstWord) {
                                       " 10j290 'Run10 now' 'abcdef';"});
         EXPECT_EQ(pickAt(c.pick), c.path) << c.keyword << " at " << textOf(c.pick);
     }
+}
+
+// Lines of 'DejaVu Sans' 20 are 20 pixels high: the second line lies from 150 to 170.
+TEST_F(Picking, FontSizeIsTheCellHeightNotTheEmHeight) {
+    rebuild({inWindow + "M;", "M font 'DejaVu Sans' 20, menu 10j190 'First' 'Second';"});
+    EXPECT_EQ(pickAt(VX{12, 168}), "root | M | Second | end");
+    EXPECT_EQ(pickAt(VX{12, 172}), "root | M | First | end");
+    EXPECT_EQ(pickAt(VX{12, 152}), "root | M | Second | end");
+    EXPECT_EQ(pickAt(VX{12, 148}), "end");
 }
 
 // The canvas's font is the one the last subpicture drawn set; a pick measures each text in
@@ -221,7 +239,7 @@ TEST_F(Picking, HugeValuesPickWithoutOverflow) {
                                  huge + ", prism " + huge + "j" + huge + " 3 2147483647, array '" +
                                  std::string(200, 'R') + "';"});
     EXPECT_EQ(pickAt(VX{1000000000, -1000000000}), "root | H | 193j0 | H | 0 1 | end");
-    // The prism's sections are thinned as for drawing, both ends included.
+    // Beyond the walk bound the prism's sections are thinned to it, both ends included.
     const std::string path = pickAt(VX{0, 5});
     const std::string front = "root | H | 100j0 | H | 0 ";
     const std::string back = " 2147483648 | H | 0 1 | H | 0 | end";

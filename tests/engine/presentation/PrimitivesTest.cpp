@@ -52,6 +52,7 @@ TEST_F(Primitives, TheMenuShowsItsCurrentLineOnWhite) {
                           " 10j290 'Run10 fast' 'Step';"});
         present();
         const int h = canvas.textExtent("XYZ").y;
+        EXPECT_EQ(h, 20) << "the font's cell height";
         const bool menu = std::string(keyword) == "menu";
         EXPECT_EQ(count(white, 0, 290 - h, W, 290) > 0, menu) << keyword;
         EXPECT_EQ(count(white, 0, 290 - 2 * h, W, 290 - h), 0) << keyword;

@@ -5,7 +5,6 @@
 #include "tools/korvi/ScriptLines.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -94,13 +93,11 @@ ShowLine parse(const std::vector<std::string>& args) {
 
 // The lines of a script; false, with a message, when it cannot be read.
 bool readScript(const std::string& path, std::vector<std::string>& requests) {
-    std::ifstream file(path);
-    if (path != "-" && !file) {
-        std::cerr << "korvi: cannot read script '" << path << "'\n";
+    const std::optional<std::vector<ScriptLine>> lines = readScriptFile(path, std::cerr);
+    if (!lines)
         return false;
-    }
-    const std::vector<std::string> lines = scriptLines(path == "-" ? std::cin : file);
-    requests.insert(requests.end(), lines.begin(), lines.end());
+    for (const ScriptLine& line : *lines)
+        requests.push_back(line.text);
     return true;
 }
 

@@ -1,0 +1,160 @@
+#include "client/LifeGame.h"
+
+#include "client/AppAdmin.h"
+#include "client/ClientLog.h"
+#include "client/ScriptLoader.h"
+#include "client/Statements.h"
+#include "client/gamemgr/GameManager.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+Board lifeBoard(40);
+Game currentGame;
+
+namespace {
+
+// Timed runs pick at the posted event 3, which the script's poster answers with "trig".
+constexpr VX timedPick{-2, 3};
+constexpr float firstDelay = 0.2f;
+constexpr float nextDelay = 0.1f;
+
+int32_t runCounter = 0;
+// 1 while the next board pick moves the pattern instead of toggling a cell.
+int32_t shiftMode = 0;
+
+void onInit(String);
+void onBoard(String cell);
+void onTrig(String);
+void onStep(String);
+void onReset(String);
+void onClear(String);
+void onRun10(String);
+void onRun30(String);
+void onGames(String);
+void onShift(String);
+
+// The handlers register in this order, after their application.
+Appl lifeapp("lifeapp");
+Sub initSub("init", onInit);
+Sub rootSub("root", nullptr);
+Sub boardSub("board", onBoard);
+Sub infoSub("info", nullptr);
+Sub trigSub("trig", onTrig);
+Sub menuSub("menu1", nullptr);
+Sub stepSub("Step", onStep);
+Sub resetSub("Reset", onReset);
+Sub clearSub("Clear", onClear);
+Sub run10Sub("Run10", onRun10);
+Sub run30Sub("Run30", onRun30);
+Sub gamesSub("Games", onGames);
+Sub shiftSub("Shift", onShift);
+
+// The game's script, in the working folder.
+String scriptPath() {
+    return "lifeapp.kvm";
+}
+
+void send(const Type& type, const Sub& sub, const String& argument) {
+    type.Build(sub);
+    Complete(argument);
+}
+
+// The name as it can stand between double quotes: a double quote would end the literal
+// early and a backslash at its end would keep it open, and either would have the engine
+// refuse the statements of the pass and so leave the picture as it was.
+std::string quotable(const String& name) {
+    std::string shown = name.c_str();
+    std::replace(shown.begin(), shown.end(), '"', '\'');
+    if (!shown.empty() && shown.back() == '\\')
+        shown += ' ';
+    return shown;
+}
+
+String infoText() {
+    return String(("\"Game: " + quotable(currentGame.name) + "\" \"move ").c_str()) +
+           String(lifeBoard.generation()) + "\"";
+}
+
+void startRun(int32_t generations) {
+    runCounter = generations;
+    PostPick(timedPick, firstDelay);
+}
+
+void onInit(String) {
+    LoadScript(scriptPath());
+    lifeBoard.Wipe();
+    Refresh();
+}
+
+void onBoard(String cell) {
+    const VX at = readVX(cell.c_str());
+    if (shiftMode == 0)
+        lifeBoard.Toggle(at.x, at.y);
+    else
+        lifeBoard.ShiftTo(at);
+    Refresh();
+}
+
+// The next pick is asked for before this generation is computed, so that generations
+// follow each other at the delay whatever a generation costs.
+void onTrig(String) {
+    if (!lifeBoard.changed() || runCounter == 0)
+        return;
+    PostPick(timedPick, nextDelay);
+    onStep("");
+    --runCounter;
+}
+
+void onStep(String) {
+    if (lifeBoard.generation() == 0)
+        lifeBoard.Store(currentGame);
+    lifeBoard.Advance();
+    Refresh();
+}
+
+void onReset(String) {
+    lifeBoard.Wipe();
+    lifeBoard.Load(currentGame, VX{0, 0});
+    Refresh();
+}
+
+void onClear(String) {
+    lifeBoard.Wipe();
+    Refresh();
+}
+
+void onRun10(String) {
+    startRun(10);
+}
+
+void onRun30(String) {
+    startRun(30);
+}
+
+// A run stops first: its next posted pick would otherwise step the board from inside the
+// manager's own event loop, a response pass within this one. The board is shown again in
+// any case, since the manager may have renamed the current game even when cancelled.
+void onGames(String) {
+    runCounter = 0;
+    runGameManager(lifeBoard, currentGame, clientLog());
+    Refresh();
+}
+
+// The menu shows the shift state until the next Refresh.
+void onShift(String) {
+    shiftMode = 1;
+    send(kw::state, menuSub, "Shift");
+}
+
+} // namespace
+
+void Refresh() {
+    if (lifeBoard.changed())
+        send(kw::array, boardSub, lifeBoard.AsArray());
+    send(kw::text, infoSub, infoText());
+    send(kw::state, infoSub, lifeBoard.changed() ? "changed" : "unchanged");
+    send(kw::state, menuSub, "normal");
+    shiftMode = 0;
+}

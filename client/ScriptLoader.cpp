@@ -1,0 +1,61 @@
+#include "client/ScriptLoader.h"
+
+#include "client/AppAdmin.h"
+#include "client/ClientEngine.h"
+#include "client/ClientLog.h"
+#include "korvi/Messenger.h"
+#include "korvi/Tomeo.h"
+
+#include <cassert>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr const char* scriptHeader = "Korvi script file";
+
+// The header's 17 characters begin the line, exactly; a shorter line never matches.
+bool isScriptHeader(const char* line) {
+    return line && std::strncmp(line, scriptHeader, std::strlen(scriptHeader)) == 0;
+}
+
+// The rest of the file, one statement a line, as one text.
+String statementsOf(memFile& file) {
+    std::string statements;
+    for (const char* line = file.getLine(); line; line = file.getLine())
+        statements.append(line).push_back('\n');
+    return String(statements.c_str());
+}
+
+String resultsOf(ClientEngine& korvi) {
+    String results;
+    for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
+        results += text;
+    return results;
+}
+
+// The statements run together with one decoder, as a run of the request queue would, so that
+// the verdict read afterwards is the script's own and not that of an earlier run.
+void runScript(const String& statements, const String& path) {
+    ClientEngine* korvi = AppAdmin::instance().engine();
+    assert(korvi && "LoadScript after AppAdmin::Initiate");
+    korvi->Query(statements);
+    const String results = resultsOf(*korvi);
+    if (!korvi->RunOK())
+        ShowMessage(MsgKind::Error, "Invalid script detected in file '" + path + "'.\n" + results);
+}
+
+} // namespace
+
+void LoadScript(const String& path) {
+    memFile file(path);
+    file.readFile();
+    if (!isScriptHeader(file.getLine())) {
+        ShowMessage(MsgKind::Error,
+                    String("File '%' is not a Korvi input file").ReplaceFirst('%', path));
+        return;
+    }
+    clientLog() << "Korvi Script file '" << path << "' opened" << std::endl;
+    runScript(statementsOf(file), path);
+}

@@ -1,0 +1,404 @@
+#include "client/gamemgr/CGameMgr.h"
+
+#include "client/gamemgr/FileChooser.h"
+#include "client/life/GameFile.h"
+#include "client/life/PatternFile.h"
+#include "korvi/Messenger.h"
+#include "platform/DialogUnits.h"
+
+#include <algorithm>
+#include <ostream>
+#include <utility>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace {
+
+const char* const gameExists =
+    "The game already exists.\nPlease type a different name or delete it in the list";
+const char* const saveFirst =
+    "The current game file has been modified.\nDo you want to save it first?";
+// Game files hold names of at most this many bytes; a longer one would end the reading of
+// the file at its record.
+constexpr qsizetype maxNameBytes = 999;
+
+// A control's place in the dialog template, in dialog units.
+struct Place {
+    int x, y, width, height;
+};
+
+// One control of the template: what makes it, its text and the name it is found by.
+struct Control {
+    QWidget* (*make)(QDialog& dialog, const QString& text);
+    const char* text;
+    const char* name;
+    Place place;
+};
+
+QWidget* button(QDialog& dialog, const QString& text) {
+    auto* made = new QPushButton(text, &dialog);
+    made->setAutoDefault(false);
+    return made;
+}
+
+// Behind the controls it frames, which the template lists before it.
+QWidget* groupBox(QDialog& dialog, const QString& text) {
+    auto* made = new QGroupBox(text, &dialog);
+    made->lower();
+    return made;
+}
+
+QWidget* label(QDialog& dialog, const QString& text) {
+    return new QLabel(text, &dialog);
+}
+
+// The platform font may be wider than the template's; a static text keeps all of its text.
+void widenToText(QWidget& control) {
+    if (auto* text = qobject_cast<QLabel*>(&control))
+        text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
+}
+
+class NameLength : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.toLocal8Bit().size() <= maxNameBytes ? Acceptable : Invalid;
+    }
+};
+
+QWidget* nameEdit(QDialog& dialog, const QString&) {
+    auto* field = new QLineEdit(&dialog);
+    field->setValidator(new NameLength(field));
+    return field;
+}
+
+QWidget* gameList(QDialog& dialog, const QString&) {
+    auto* list = new QListWidget(&dialog);
+    list->setSortingEnabled(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+constexpr int templateWidth = 217;
+constexpr int templateHeight = 175;
+
+// In the template's order, which is also the order of the focus chain.
+const Control controls[] = {
+    {button, "OK", "ok", {155, 138, 50, 14}},
+    {button, "Cancel", "cancel", {155, 157, 50, 14}},
+    {button, "New", "new", {15, 20, 50, 15}},
+    {button, "Open...", "open", {15, 40, 50, 15}},
+    {button, "Save", "save", {15, 60, 50, 15}},
+    {groupBox, "Game files", "gameFiles", {5, 5, 75, 75}},
+    {gameList, "", "games", {110, 15, 95, 65}},
+    {groupBox, "Current game", "currentGame", {5, 110, 130, 60}},
+    {nameEdit, "", "name", {45, 126, 70, 12}},
+    {label, "Name", "nameLabel", {15, 126, 20, 8}},
+    {button, "Rename", "rename", {50, 145, 35, 15}},
+    {button, "Delete", "delete", {90, 145, 35, 15}},
+    {button, "Help", "help", {155, 115, 50, 15}},
+    {button, "Add", "add", {10, 145, 35, 15}},
+    {label, "Press OK to use selected game", "hint", {105, 85, 105, 10}},
+    {groupBox, "Available games", "availableGames", {100, 5, 115, 95}},
+};
+
+// A line of the list. It keeps the game's name as bytes, which its text may not hold
+// unchanged, and sorts alphabetically whatever the case of the letters.
+class GameLine : public QListWidgetItem {
+public:
+    explicit GameLine(const String& name) : QListWidgetItem(QString::fromLocal8Bit(name.c_str())) {
+        setData(Qt::UserRole, QByteArray(name.c_str()));
+    }
+    bool operator<(const QListWidgetItem& other) const override {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+String nameOf(const QListWidgetItem* line) {
+    return String(line->data(Qt::UserRole).toByteArray().constData());
+}
+
+String stringOf(const QString& text) {
+    return String(text.toLocal8Bit().constData());
+}
+
+void refusePattern(const String& path, const String& why, std::ostream& log) {
+    log << "Pattern file '" << path << "' not imported: " << why << "\n";
+    ShowMessage(MsgKind::Error, "The pattern file '" + path + "' was not imported.\n" + why);
+}
+
+void logImport(const String& path, const PatternImport& imported, std::ostream& log) {
+    log << "Pattern file '" << path << "' imported as game " << imported.game.name << "\n";
+    if (imported.droppedCells > 0)
+        log << "Cells of " << imported.game.name
+            << " dropped outside the board: " << imported.droppedCells << "\n";
+}
+
+} // namespace
+
+CGameMgr::CGameMgr(Game& current, int32_t boardSize, FileChooser& files, std::ostream& log,
+                   QWidget* parent)
+    : QDialog(parent), current(current), boardSize(boardSize), files(files), log(log) {
+    setWindowTitle(tr("Game Manager"));
+    buildControls();
+    connectControls();
+    initialise();
+}
+
+void CGameMgr::buildControls() {
+    const DialogUnits units(dialogFont());
+    setFixedSize(units.size(templateWidth, templateHeight));
+    for (const Control& control : controls) {
+        QWidget* made = control.make(*this, tr(control.text));
+        made->setObjectName(control.name);
+        const Place& p = control.place;
+        units.place(*made, p.x, p.y, p.width, p.height);
+        widenToText(*made);
+    }
+    findChild<QPushButton*>("ok")->setDefault(true);
+    list = findChild<QListWidget*>("games");
+    nameField = findChild<QLineEdit*>("name");
+    addButton = findChild<QPushButton*>("add");
+    renameButton = findChild<QPushButton*>("rename");
+    deleteButton = findChild<QPushButton*>("delete");
+    hint = findChild<QLabel*>("hint");
+}
+
+// Help has no action.
+void CGameMgr::connectControls() {
+    const std::pair<const char*, void (CGameMgr::*)()> actions[] = {
+        {"ok", &CGameMgr::onOk},         {"cancel", &CGameMgr::reject},   {"new", &CGameMgr::onNew},
+        {"open", &CGameMgr::onOpen},     {"save", &CGameMgr::onSave},     {"add", &CGameMgr::onAdd},
+        {"rename", &CGameMgr::onRename}, {"delete", &CGameMgr::onDelete},
+    };
+    for (const auto& [name, action] : actions)
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, action);
+    connect(nameField, &QLineEdit::textEdited, this, &CGameMgr::onNameEdited);
+    connect(list, &QListWidget::itemSelectionChanged, this, &CGameMgr::onSelectionChanged);
+}
+
+void CGameMgr::initialise() {
+    listGames();
+    selection = name = current.name;
+    writeControls();
+    focusName();
+    const bool named = current.name.Length() != 0;
+    enableButtons(named, false, named);
+    hint->setEnabled(named);
+}
+
+void CGameMgr::readControls() {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    selection = selected.isEmpty() ? String() : nameOf(selected.first());
+    name = stringOf(nameField->text());
+}
+
+// The list's own selection by prefix, except that a line of exactly the text comes first;
+// no line matches the empty text.
+void CGameMgr::writeControls() {
+    if (QListWidgetItem* line = lineFor(selection)) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentItem(line);
+        list->scrollToItem(line);
+    }
+    nameField->setText(QString::fromLocal8Bit(name.c_str()));
+}
+
+QListWidgetItem* CGameMgr::lineFor(const String& text) const {
+    if (text.Length() == 0)
+        return nullptr;
+    for (int row = 0; row < list->count(); ++row)
+        if (nameOf(list->item(row)) == text)
+            return list->item(row);
+    const QList<QListWidgetItem*> lines =
+        list->findItems(QString::fromLocal8Bit(text.c_str()), Qt::MatchStartsWith);
+    return lines.isEmpty() ? nullptr : lines.first();
+}
+
+void CGameMgr::listGames() {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (ListData* element : gameSet)
+        addLine(gameOf(element).name);
+}
+
+void CGameMgr::addLine(const String& text) {
+    const QSignalBlocker quiet(list);
+    list->addItem(new GameLine(text));
+}
+
+// No line is selected afterwards, as the list's neighbour might otherwise be.
+void CGameMgr::removeSelectedLine() {
+    const QSignalBlocker quiet(list);
+    qDeleteAll(list->selectedItems());
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+}
+
+void CGameMgr::focusName() {
+    nameField->setFocus();
+    nameField->selectAll();
+}
+
+void CGameMgr::enableButtons(bool add, bool rename, bool remove) {
+    addButton->setEnabled(add);
+    renameButton->setEnabled(rename);
+    deleteButton->setEnabled(remove);
+}
+
+void CGameMgr::selectedState() {
+    enableButtons(false, false, true);
+    hint->setEnabled(true);
+}
+
+void CGameMgr::onNameEdited(const QString& text) {
+    enableButtons(!text.isEmpty(), !text.isEmpty(), false);
+}
+
+void CGameMgr::onSelectionChanged() {
+    readControls();
+    if (!gameSet.Find(selection))
+        return;
+    name = selection;
+    writeControls();
+    focusName();
+    selectedState();
+}
+
+bool CGameMgr::refuseTakenName(const String& text) const {
+    if (!gameSet.Find(text))
+        return false;
+    ShowMessage(MsgKind::Error, gameExists);
+    return true;
+}
+
+void CGameMgr::addGame(const Game& game) {
+    gameSet.Add(game);
+    gameSetModified = true;
+    addLine(game.name);
+    selection = name = game.name;
+    writeControls();
+    focusName();
+    selectedState();
+}
+
+void CGameMgr::onAdd() {
+    readControls();
+    if (refuseTakenName(name))
+        return;
+    current.name = name;
+    addGame(current);
+}
+
+// The renamed line stays selected, so that Delete and the hint, enabled, speak of it.
+void CGameMgr::onRename() {
+    readControls();
+    if (selection.Length() == 0 || refuseTakenName(name))
+        return;
+    if (gameSet.Rename(selection, name))
+        gameSetModified = true;
+    current.name = name;
+    removeSelectedLine();
+    addLine(name);
+    selection = name;
+    writeControls();
+    focusName();
+    selectedState();
+}
+
+void CGameMgr::onDelete() {
+    readControls();
+    if (gameSet.Remove(selection))
+        gameSetModified = true;
+    focusName();
+    removeSelectedLine();
+    enableButtons(true, false, false);
+    hint->setEnabled(false);
+}
+
+void CGameMgr::onNew() {
+    if (!askToSave())
+        return;
+    gameSet = GameSet();
+    listGames();
+    gameSetModified = false;
+    gameFilePath = String();
+}
+
+void CGameMgr::onOpen() {
+    if (!askToSave())
+        return;
+    const String path = files.openPath(*this);
+    if (path.Length() == 0)
+        return;
+    if (IsPatternPath(path))
+        importPattern(path);
+    else
+        openGameFile(path);
+}
+
+void CGameMgr::onSave() {
+    save();
+}
+
+// Selecting no line keeps the current game.
+void CGameMgr::onOk() {
+    readControls();
+    if (const GameL* chosen = gameSet.Find(selection))
+        current = *chosen;
+    accept();
+}
+
+bool CGameMgr::askToSave() {
+    if (!gameSetModified)
+        return true;
+    const MsgAnswer answer = ShowMessage(MsgKind::Question, saveFirst);
+    return answer == MsgAnswer::Yes ? save() : answer == MsgAnswer::No;
+}
+
+// A failed save forgets the path, so that the next one asks where to save rather than fail
+// the same way again.
+bool CGameMgr::save() {
+    if (gameFilePath.Length() == 0)
+        gameFilePath = files.savePath(*this);
+    if (gameFilePath.Length() == 0)
+        return false;
+    const GameFileOutcome outcome = WriteGameFile(gameSet, gameFilePath, log);
+    if (!outcome.ok()) {
+        gameFilePath = String();
+        ShowMessage(MsgKind::Error, outcome.message);
+        return false;
+    }
+    gameSetModified = false;
+    return true;
+}
+
+// The set is saved back to the file only when all of it was read: a save over a file that
+// is no game file, or whose reading stopped early, would destroy what it holds.
+void CGameMgr::openGameFile(const String& path) {
+    const GameFileOutcome outcome = ReadGameFile(path, gameSet, log);
+    if (outcome.setReplaced) {
+        listGames();
+        gameSetModified = false;
+        gameFilePath = outcome.ok() ? path : String();
+    }
+    if (!outcome.ok())
+        ShowMessage(MsgKind::Error, outcome.message);
+}
+
+void CGameMgr::importPattern(const String& path) {
+    const PatternImport imported = ImportPattern(path, boardSize);
+    if (!imported.ok())
+        return refusePattern(path, imported.message, log);
+    if (refuseTakenName(imported.game.name))
+        return;
+    logImport(path, imported, log);
+    addGame(imported.game);
+}

@@ -1,0 +1,326 @@
+#include "ClientTestSupport.h"
+#include "client/AppAdmin.h"
+#include "client/ClientLog.h"
+#include "client/KVIfcEngine.h"
+#include "client/LifeGame.h"
+#include "korvi/KVIfc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+// What the window shows of the game, read back from the engine.
+struct Shown {
+    Cells live;
+    std::string info;
+    std::string menuState;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    out << shown.info << ", menu " << shown.menuState << ", live:";
+    for (const auto& [x, y] : shown.live)
+        out << " " << x << "j" << y;
+    return out;
+}
+
+// The live cells of an array's value text: colour texts of three numbers, the first of each
+// row after the first marked by a "/" before it, black for live.
+Cells liveInArray(const std::string& text) {
+    Cells live;
+    std::istringstream in(text);
+    int x = 0, y = 0;
+    for (std::string red; in >> red;) {
+        if (red.front() == '/') {
+            x = 0;
+            ++y;
+            red.erase(0, 1);
+        }
+        int green = 0, blue = 0;
+        in >> green >> blue;
+        if (red == "0" && green == 0 && blue == 0)
+            live.insert({x, y});
+        ++x;
+    }
+    return live;
+}
+
+// The game in its canvas window: each test's body runs inside the open window.
+class LifeWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        AppAdmin::instance().Initiate(&engine);
+        currentGame = Game{};
+    }
+
+    // Begins the game, as the program does, and runs body in its window.
+    void play(const std::function<void()>& body) {
+        QTimer::singleShot(0, [&] {
+            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            canvas = dialog->findChild<QWidget*>("canvas");
+            keyField = dialog->findChild<QLineEdit*>("key");
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            body();
+            dialog->reject();
+        });
+        AppAdmin::instance().Begin(0);
+        korvi.DoCanvas();
+    }
+
+    // The answer of a query, its results joined by blanks.
+    std::string query(const char* statement) {
+        EXPECT_TRUE(korvi.Query(statement)) << statement;
+        std::string answer;
+        for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
+            answer += (answer.empty() ? "" : " ") + std::string(text.c_str());
+        return answer;
+    }
+    Shown shown() {
+        return {liveInArray(query("board array;")), query("info text;"), query("menu1 state;")};
+    }
+
+    // The canvas point of a point of the picture, through the root's window.
+    QPointF toCanvas(double x, double y) {
+        double x1, y1, x2, y2;
+        std::sscanf(query("root window;").c_str(), "%lfj%lf %lfj%lf", &x1, &y1, &x2, &y2);
+        const QRect area = canvas->contentsRect();
+        scale = {area.width() / std::abs(x2 - x1), area.height() / std::abs(y2 - y1)};
+        return {std::trunc(-scale.x() * std::min(x1, x2)) + std::trunc(x * scale.x()),
+                std::trunc(-scale.y() * std::min(y1, y2)) + std::trunc(y * scale.y())};
+    }
+    QPointF posOf(const char* name) {
+        double x, y;
+        std::sscanf(query((std::string(name) + " pos;").c_str()).c_str(), "%lfj%lf", &x, &y);
+        return toCanvas(x, y);
+    }
+    // The control position of a canvas point, whose y counts up from the area's bottom.
+    QPoint atCanvas(QPointF p) const {
+        const QRect area = canvas->contentsRect();
+        return area.topLeft() + QPoint(int(p.x()), area.height() - int(p.y()));
+    }
+    // The middle of board cell (x, y): the board's window, centred where its position and
+    // scale put it, cut into 40 × 40 cells.
+    QPoint cellCentre(int x, int y) {
+        const QPointF origin = posOf("board");
+        double x1, y1, x2, y2;
+        std::sscanf(query("board window;").c_str(), "%lfj%lf %lfj%lf", &x1, &y1, &x2, &y2);
+        const double halfW = std::trunc(std::trunc(std::abs(x2 - x1)) * scale.x()) / 2;
+        const double halfH = std::trunc(std::trunc(std::abs(y2 - y1)) * scale.y()) / 2;
+        const QPointF left(origin.x() + std::trunc((x1 + x2) / 2 * scale.x()) - std::trunc(halfW),
+                           origin.y() + std::trunc((y1 + y2) / 2 * scale.y()) - std::trunc(halfH));
+        const double cell = 2 * std::trunc(halfW) / 40, row = 2 * std::trunc(halfH) / 40;
+        return atCanvas(left + QPointF((x + 0.5) * cell, (y + 0.5) * row));
+    }
+    // The middle of the first letter of a menu line; a font's size is the height of its lines.
+    QPoint itemCentre(const std::string& item) {
+        const std::string lines = query("menu1 menu;");
+        char face[64] = "";
+        int lineHeight = 0;
+        std::sscanf(query("menu1 font;").c_str(), "\"%63[^\"]\" %d", face, &lineHeight);
+        const int index = occurrencesBefore(lines, "\"" + item + "\"");
+        return atCanvas(posOf("menu1") + QPointF(4, -(index + 0.5) * lineHeight));
+    }
+    static int occurrencesBefore(const std::string& lines, const std::string& quoted) {
+        const std::string before = lines.substr(0, lines.find(quoted));
+        return int(std::count(before.begin(), before.end(), '"') / 2);
+    }
+
+    void click(QPoint at) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    }
+    void clickCell(int x, int y) { click(cellCentre(x, y)); }
+    void choose(const std::string& item) { click(itemCentre(item)); }
+    // Cancels the Game Manager when it is the window in front; whether it was.
+    static bool cancelGameManager() {
+        auto* manager = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (manager == nullptr || manager->windowTitle() != "Game Manager")
+            return false;
+        manager->reject();
+        return true;
+    }
+    void type(char key) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(keyField, &press);
+    }
+    QColor pixelOfCell(int x, int y) {
+        return canvas->grab().toImage().pixelColor(cellCentre(x, y));
+    }
+
+    KVIfc korvi;
+    KVIfcEngine engine{korvi};
+    MessageRecorder messages;
+    QDialog* dialog = nullptr;
+    QWidget* canvas = nullptr;
+    QLineEdit* keyField = nullptr;
+    // Canvas pixels per picture unit, as the root's window sets them.
+    QPointF scale;
+};
+
+Cells cellsOf(const Board& board) {
+    Cells live;
+    for (int x = 0; x < board.size(); ++x)
+        for (int y = 0; y < board.size(); ++y)
+            if (board.Cell(x, y))
+                live.insert({x, y});
+    return live;
+}
+
+std::string infoAt(int move) {
+    return "0.000j0.000k0.000 \"Game: \" \"move " + std::to_string(move) + "\"";
+}
+
+TEST_F(LifeWindow, StartsWithTheEmptyBoardAtMoveZero) {
+    play([&] {
+        EXPECT_EQ(dialog->windowTitle(), "Korvi Canvas - lifeapp");
+        EXPECT_EQ(shown(), (Shown{{}, infoAt(0), "normal"}));
+        EXPECT_EQ(pixelOfCell(20, 20), QColor(Qt::white));
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    });
+}
+
+TEST_F(LifeWindow, AClickOnACellTogglesExactlyThatCell) {
+    play([&] {
+        for (const auto& [x, y] : Cells{{0, 0}, {39, 0}, {0, 39}, {39, 39}, {17, 23}}) {
+            SCOPED_TRACE(std::to_string(x) + "j" + std::to_string(y));
+            clickCell(x, y);
+            EXPECT_EQ(shown().live, (Cells{{x, y}}));
+            EXPECT_EQ(pixelOfCell(x, y), QColor(Qt::black));
+            for (const auto& [dx, dy] : Cells{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const int nx = std::clamp(x + dx, 0, 39), ny = std::clamp(y + dy, 0, 39);
+                if (nx != x || ny != y) {
+                    EXPECT_EQ(pixelOfCell(nx, ny), QColor(Qt::white))
+                        << "neighbour " << nx << "j" << ny;
+                }
+            }
+            clickCell(x, y);
+            EXPECT_EQ(shown().live, Cells{});
+            EXPECT_EQ(pixelOfCell(x, y), QColor(Qt::white));
+        }
+    });
+}
+
+const Cells glider = {{11, 10}, {12, 11}, {10, 12}, {11, 12}, {12, 12}};
+
+// Every command through its menu item and through its key, from the same start: the glider
+// drawn and two Steps taken, so that it is the current game.
+TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
+    const struct {
+        char key;
+        const char* item;
+        // The generation shown once the command is done, and what it does to the board.
+        int generation;
+        std::function<void(Board&)> effect;
+        const char* menuState;
+        // The command opens the Game Manager, which the test cancels.
+        bool opensManager;
+    } commands[] = {
+        {'s', "Step", 3, [](Board& b) { b.Advance(); }, "normal", false},
+        {'r', "Reset", 0,
+         [](Board& b) {
+             b.Wipe();
+             for (auto [x, y] : glider)
+                 b.Toggle(x, y);
+         },
+         "normal", false},
+        {'c', "Clear", 0, [](Board& b) { b.Wipe(); }, "normal", false},
+        {'1', "Run10", 12,
+         [](Board& b) {
+             for (int g = 0; g < 10; ++g)
+                 b.Advance();
+         },
+         "normal", false},
+        {'3', "Run30", 32,
+         [](Board& b) {
+             for (int g = 0; g < 30; ++g)
+                 b.Advance();
+         },
+         "normal", false},
+        {'h', "Shift", 2, [](Board&) {}, "Shift", false},
+        {'g', "Games", 2, [](Board&) {}, "normal", true},
+    };
+    play([&] {
+        for (const auto& command : commands) {
+            Board expected(40);
+            for (const auto& [x, y] : glider)
+                expected.Toggle(x, y);
+            expected.Advance();
+            expected.Advance();
+            command.effect(expected);
+            for (const bool byKey : {true, false}) {
+                SCOPED_TRACE(std::string(command.item) + (byKey ? " by key" : " by menu"));
+                choose("Clear");
+                for (const auto& [x, y] : glider)
+                    clickCell(x, y);
+                choose("Step");
+                choose("Step");
+                bool managerShown = false;
+                if (command.opensManager)
+                    QTimer::singleShot(0, [&] { managerShown = cancelGameManager(); });
+                if (byKey)
+                    type(command.key);
+                else
+                    choose(command.item);
+                QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), command.generation, 10000);
+                EXPECT_EQ(shown(), (Shown{cellsOf(expected), infoAt(command.generation),
+                                          command.menuState}));
+                EXPECT_EQ(managerShown, command.opensManager);
+            }
+        }
+    });
+}
+
+// The first generation waits for its posted pick; each posts the next.
+TEST_F(LifeWindow, ARunOfPostedPicksComputesItsGenerationsAndAStillLifeEndsIt) {
+    play([&] {
+        for (const auto& [x, y] : glider)
+            clickCell(x, y);
+        choose("Run10");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lifeBoard.generation(), 0) << "not before the first delay";
+        QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), 10, 10000);
+        QTest::qWait(400);
+        EXPECT_EQ(lifeBoard.generation(), 10) << "ten and no more";
+
+        choose("Clear");
+        for (const auto& [x, y] : Cells{{5, 5}, {6, 5}, {5, 6}, {6, 6}})
+            clickCell(x, y);
+        choose("Run30");
+        QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), 1, 10000);
+        QTest::qWait(400);
+        EXPECT_EQ(lifeBoard.generation(), 1) << "the block stayed: the run ended";
+        EXPECT_EQ(query("info state;"), "unchanged");
+    });
+}
+
+TEST_F(LifeWindow, ShiftThenAClickMovesThePatternsMiddleThere) {
+    play([&] {
+        for (const auto& [x, y] : Cells{{10, 10}, {11, 12}, {12, 14}})
+            clickCell(x, y);
+        choose("Shift");
+        EXPECT_EQ(query("menu1 state;"), "Shift");
+        clickCell(20, 20);
+        EXPECT_EQ(shown(), (Shown{{{19, 18}, {20, 20}, {21, 22}}, infoAt(0), "normal"}));
+        EXPECT_EQ(pixelOfCell(21, 22), QColor(Qt::black));
+    });
+}
+
+} // namespace
