@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 namespace {
 
 // The game's handlers against a recording engine: what each response makes the game send.
@@ -95,7 +99,10 @@ TEST_F(LifeStatements, EachCommandSendsWhatItChanged) {
     EXPECT_EQ(joined(menu("Shift")), "RequestQ menu1  state Shift;");
     EXPECT_EQ(joined(menu("Clear")), arrayWith({}) + "\n" + info("", 0, true));
     EXPECT_EQ(joined(menu("Run10")), "Post -2 3 200");
-    EXPECT_EQ(joined(menu("Games")), "") << "no Game Manager yet";
+    QTimer::singleShot(0,
+                       [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    EXPECT_EQ(joined(menu("Games")), arrayWith({}) + "\n" + info("", 0, true))
+        << "the Game Manager, cancelled, and the board shown again";
 }
 
 TEST_F(LifeStatements, TheInformationLineNamesTheGameAndItsMove) {
