@@ -51,6 +51,18 @@ for script in "$source_dir"/data/*.kvm "$source_dir"/data/scripts/*.kvm; do
     cmp -s "$script" "$prefix/share/korvi/$(basename "$script")" || fail "share/korvi/$(basename "$script")"
 done
 
+# Its working folder is empty: the script can come only from share/korvi.
+echo "-- KorviClient started away from its data finds the game's script"
+mkdir -p "$scratch/client"
+(cd "$scratch/client" && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/KorviClient") >/dev/null 2>&1 &
+client=$!
+for _ in $(seq 100); do
+    grep -qs "lifeapp.kvm' opened" "$scratch/client/ClientLog.txt" && break
+    sleep 0.1
+done
+kill "$client" && wait "$client" || true
+grep -qs "lifeapp.kvm' opened" "$scratch/client/ClientLog.txt" || fail "KorviClient found no lifeapp.kvm"
+
 echo "-- every public header on its own"
 export PKG_CONFIG_PATH=$pc_dir
 cxx=${CXX:-c++}
