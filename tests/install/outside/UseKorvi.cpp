@@ -1,7 +1,6 @@
 // Runs one statement on the installed engine and prints what the engine answers.
-#include <korvi/KVIfc.h>
-
 #include <iostream>
+#include <korvi/KVIfc.h>
 
 int main() {
     KVIfc korvi;
