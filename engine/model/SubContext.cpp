@@ -177,7 +177,7 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     return true;
 }
 
-void SubContext::putArray(int n, const ValueSet<COLmark>& marks, const VX& dim) {
+void SubContext::putArray(int n, const MarkList& marks, const VX& dim) {
     if (current != nullptr && n == keyArray)
         append(std::make_unique<Array>(marks, dim));
 }

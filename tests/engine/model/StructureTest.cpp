@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         board->param<ColourPar>().value = Blend{rgb(255, 0, 0), false};
-        ValueSet<COLmark> marks;
+        MarkList marks;
         marks.Add(COLmark{rgb(0, 0, 255), 0, 0});
         board->append(std::make_unique<Array>(marks, VX{1, 1}));
         for (const char* line : {"a", "b", "c"})
@@ -275,7 +275,7 @@ TEST_F(WalkBounds, ALoopIsReportedAsALoop) {
 }
 
 TEST_F(WalkBounds, ASubpictureCountsOnceForEveryPathThatReachesIt) {
-    ValueSet<COLmark> cells;
+    MarkList cells;
     for (int i = 0; i < 9999; ++i)
         cells.Add(COLmark{rgb(0, 0, 0), i, 0});
     // Each path meets its hub (itself, name, link) and the leaf (itself, name, 9999 cells).

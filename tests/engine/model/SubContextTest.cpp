@@ -152,7 +152,7 @@ TEST_F(Target, EveryKindOfStatementShowsInTheSaveForm) {
     target.putTextList(keyText, VXXF{}, words({"Step"}));
     target.putTextList(keyMenu, VXXF{}, words({"Go", "Stop"}));
     target.putText(keyKey, "q", 0);
-    ValueSet<COLmark> marks;
+    MarkList marks;
     marks.Add(COLmark{colourNone, 0, 0});
     target.putArray(keyArray, marks, VX{1, 1});
     target.putSolid(keyPrism, V3D{{2, 3}, 6, 0});
@@ -193,7 +193,7 @@ TEST_F(Target, KeyNumbersAnOperationDoesNotServeAreIgnored) {
     target.putText(keyText, "t", 0);
     target.putColour(keyPos, 0, GStyle{});
     target.putTextList(keyKey, VXXF{}, words({"w"}));
-    target.putArray(keyText, ValueSet<COLmark>(), VX{});
+    target.putArray(keyText, MarkList(), VX{});
     target.putDrag(keyPos, SDrag{});
     EXPECT_EQ(target.current->Count(), before);
 }
