@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -93,6 +94,58 @@ VX extentIn(const QFontMetrics& metrics, const String& text) {
     return VX{metrics.horizontalAdvance(qtText(text)), metrics.height()};
 }
 
+// Device columns or rows from low up to, not including, high.
+struct Span {
+    int low;
+    int high;
+
+    bool empty() const { return low >= high; }
+    Span within(int from, int to) const { return Span{std::max(low, from), std::min(high, to)}; }
+    // Together with next they leave no pixel out between them.
+    bool meets(Span next) const { return std::max(low, next.low) <= std::min(high, next.high); }
+};
+
+// Pixels of one band of cells from left up to right, in one colour.
+struct Segment {
+    Span columns;
+    QRgb colour;
+};
+
+Span spanOf(Span s) {
+    return s;
+}
+
+Span spanOf(const Segment& s) {
+    return s.columns;
+}
+
+// The span the items' spans cover together, or an empty one when they leave a gap: each one
+// meets the one before it.
+template <typename Item>
+Span unionWithoutGaps(const std::vector<Item>& items) {
+    if (items.empty())
+        return Span{0, 0};
+    Span all = spanOf(items.front());
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const Span s = spanOf(items[i]);
+        if (!spanOf(items[i - 1]).meets(s))
+            return Span{0, 0};
+        all = Span{std::min(all.low, s.low), std::max(all.high, s.high)};
+    }
+    return all;
+}
+
+// Every cell of a columns × rows grid once, row by row, each with a colour.
+bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+    if (columns == 0 || cells.size() != columns * rows)
+        return false;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].colour == colourNone || std::size_t(cells[i].x) != i % columns ||
+            std::size_t(cells[i].y) != i / columns)
+            return false;
+    return true;
+}
+
 } // namespace
 
 ColourMatrix::ColourMatrix(int32_t width, int32_t height)
@@ -128,11 +181,26 @@ struct Canvas::Impl {
     QRect deviceRect(const VRect& r) const;
     QRect wholeArea() const { return deviceRect(VRect{0, 0, width, height}); }
 
+    Span clippedColumns(Span s) const { return s.within(writable.left(), writable.right() + 1); }
+    Span clippedRows(Span s) const { return s.within(writable.top(), writable.bottom() + 1); }
+    std::vector<Span> columnSpans(const std::vector<VX>& columns) const;
+    std::vector<Span> rowSpans(const std::vector<VX>& rows) const;
+    // What the cells cover with colour without a gap, within the clip; empty when they leave
+    // any pixel of their grid's area uncovered.
+    QRect opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
+                     std::span<const COLmark> cells) const;
+    // Fills a pending background, all of it but the area kept.
+    void settleBackground(const QRect& kept = QRect());
+    void fillBand(Span rows, std::span<const COLmark> cells, const std::vector<Span>& columns);
+    void copyBand(Span rows, Span columns);
+
     void setMode(QPainter::CompositionMode m);
     template <typename Draw>
     void copying(Draw draw);
     void writePixel(QPoint at, ColourValue colour);
+    // Within the clip.
     void writeArea(const QRect& area, ColourValue colour);
+    void writePixels(const QRect& target, ColourValue colour);
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     void setTransparent();
@@ -162,6 +230,11 @@ struct Canvas::Impl {
     bool opaque = false;
 
     // The metrics of the font that texts were last measured in, apart from the painter's.
+    ColourValue pendingBackground = colourNone;
+    // One band of cells: its segments, and its pixel row when they leave no gap.
+    std::vector<Segment> segments;
+    std::vector<QRgb> band;
+
     std::optional<QFontMetrics> measured;
     bool measuredFont = false;
     String measuredFace;
@@ -240,12 +313,92 @@ void fillRow(QRgb* pixels, int count, QRgb value) {
 } // namespace
 
 void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
-    const QRect target = area & writable;
+    writePixels(area & writable, colour);
+}
+
+void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
     if (colour == colourNone || target.isEmpty())
         return;
     for (int y = target.top(); y <= target.bottom(); ++y)
         fillRow(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + target.left(), target.width(),
                 rgbOf(colour));
+}
+
+std::vector<Span> Canvas::Impl::columnSpans(const std::vector<VX>& columns) const {
+    std::vector<Span> spans;
+    spans.reserve(columns.size());
+    for (const VX& c : columns)
+        spans.push_back(Span{bounded(std::min(c.x, c.y)), bounded(std::max(c.x, c.y))});
+    return spans;
+}
+
+std::vector<Span> Canvas::Impl::rowSpans(const std::vector<VX>& rows) const {
+    std::vector<Span> spans;
+    spans.reserve(rows.size());
+    for (const VX& r : rows) {
+        const int64_t a = edgeRow(r.x), b = edgeRow(r.y);
+        spans.push_back(Span{bounded(std::min(a, b)), bounded(std::max(a, b))});
+    }
+    return spans;
+}
+
+QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
+                               std::span<const COLmark> cells) const {
+    if (!fillsEveryCell(cells, columns.size(), rows.size()))
+        return QRect();
+    const Span across = clippedColumns(unionWithoutGaps(columns));
+    const Span down = clippedRows(unionWithoutGaps(rows));
+    if (across.empty() || down.empty())
+        return QRect();
+    return QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1));
+}
+
+// The pixels are those of filling everything first: the cells then cover the area kept.
+void Canvas::Impl::settleBackground(const QRect& kept) {
+    const ColourValue colour = std::exchange(pendingBackground, colourNone);
+    if (colour == colourNone)
+        return;
+    const QRect all = image.rect();
+    if (kept.isEmpty())
+        return writePixels(all, colour);
+    writePixels(QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)), colour);
+    writePixels(QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()), colour);
+    writePixels(QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())), colour);
+    writePixels(QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom())),
+                colour);
+}
+
+// A band is the cells of one row: they share their pixel rows, so writing row after row, each
+// row's cells in order, leaves every pixel as cell after cell would.
+void Canvas::Impl::fillBand(Span rows, std::span<const COLmark> cells,
+                            const std::vector<Span>& columns) {
+    segments.clear();
+    for (const COLmark& cell : cells) {
+        const Span across = clippedColumns(columns[cell.x]);
+        if (cell.colour != colourNone && !across.empty())
+            segments.push_back(Segment{across, rgbOf(cell.colour)});
+    }
+    if (rows.empty() || segments.empty())
+        return;
+    const Span all = unionWithoutGaps(segments);
+    if (!all.empty())
+        return copyBand(rows, all);
+    for (int y = rows.low; y < rows.high; ++y) {
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (const Segment& s : segments)
+            fillRow(row + s.columns.low, s.columns.high - s.columns.low, s.colour);
+    }
+}
+
+// Segments without a gap between them: their pixel row is made once and copied.
+void Canvas::Impl::copyBand(Span rows, Span columns) {
+    band.resize(static_cast<std::size_t>(columns.high - columns.low));
+    for (const Segment& s : segments)
+        fillRow(band.data() + (s.columns.low - columns.low), s.columns.high - s.columns.low,
+                s.colour);
+    for (int y = rows.low; y < rows.high; ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + columns.low, band.data(),
+                    band.size() * sizeof(QRgb));
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -296,6 +449,7 @@ void Canvas::reset() {
 }
 
 void Canvas::resize(VX size) {
+    d->settleBackground();
     d->end();
     d->begin(VX{std::max(size.x, 0), std::max(size.y, 0)});
 }
@@ -336,8 +490,32 @@ void Canvas::setClip(const VRect& r) {
 }
 
 void Canvas::fillRect(ColourValue colour, const VRect& r) {
+    d->settleBackground();
     d->writeArea((r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r), colour);
     d->setTransparent();
+}
+
+void Canvas::fillBackground(ColourValue colour) {
+    d->settleBackground();
+    d->pendingBackground = colour;
+    d->setTransparent();
+}
+
+void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
+    const std::vector<Span> columns = d->columnSpans(grid.columns);
+    const std::vector<Span> rows = d->rowSpans(grid.rows);
+    d->settleBackground(d->opaqueArea(columns, rows, cells));
+    bool coloured = false;
+    for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
+        for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
+            ++end;
+        const std::span<const COLmark> band = cells.subspan(first, end - first);
+        d->fillBand(d->clippedRows(rows[cells[first].y]), band, columns);
+        coloured = coloured || std::any_of(band.begin(), band.end(),
+                                           [](const COLmark& c) { return c.colour != colourNone; });
+    }
+    if (coloured)
+        d->setTransparent();
 }
 
 void Canvas::setPen(ColourValue colour, int8_t symbol) {
@@ -400,10 +578,12 @@ void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
 }
 
 void Canvas::drawPixel(VX p) {
+    d->settleBackground();
     d->writePixel(d->device(p), d->penColour);
 }
 
 void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
+    d->settleBackground();
     for (int32_t r = 0; r < m.height(); ++r) {
         const int64_t y = int64_t{corner.y} - m.height() + r;
         const int row = bounded(d->pixelRow(y));
@@ -413,6 +593,7 @@ void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
 }
 
 void Canvas::drawRect(const VRect& r) {
+    d->settleBackground();
     if (d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         d->paintRect(r);
@@ -423,6 +604,7 @@ void Canvas::drawRect(const VRect& r) {
 }
 
 void Canvas::drawLine(VX a, VX b) {
+    d->settleBackground();
     const QPoint from = d->device(a), to = d->device(b);
     d->painter.drawLine(from, to);
     if (!isBold(d->penSymbol))
@@ -433,6 +615,7 @@ void Canvas::drawLine(VX a, VX b) {
 }
 
 void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
+    d->settleBackground();
     if (closed && d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         if (d->brush.style() != Qt::NoBrush)
@@ -447,6 +630,7 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
 }
 
 void Canvas::drawText(VX p, const String& text) {
+    d->settleBackground();
     const QFontMetrics metrics = d->painter.fontMetrics();
     const int top = bounded(d->edgeRow(p.y) - metrics.height());
     const QPoint baseline(bounded(p.x), top + metrics.ascent());
@@ -471,6 +655,7 @@ int32_t Canvas::lineHeight(const String& face, int32_t size) const {
 }
 
 bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
+    d->settleBackground();
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
@@ -489,5 +674,6 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
 }
 
 const QImage& Canvas::image() const {
+    d->settleBackground();
     return d->image;
 }

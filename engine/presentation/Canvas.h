@@ -36,6 +36,13 @@ private:
     std::vector<ColourValue> cells;
 };
 
+// Where the cells of a grid lie in canvas pixels: column c spans x between the two values of
+// columns[c], row r spans y between those of rows[r], as a rectangle's corners do.
+struct CellGrid {
+    std::vector<VX> columns;
+    std::vector<VX> rows;
+};
+
 // The drawing surface: an RGB image that the engine owns and draws on with one painter, in
 // canvas pixels. With y upward a pixel (x, y) lands on image row height − 1 − y, and an edge
 // between pixels (rectangle and clip corners, the lower left corner of a text or a bitmap) on
@@ -75,6 +82,12 @@ public:
     // none fills nothing. Leaves the text background transparent. Writes the pixels directly,
     // each once: array cells are drawn with it.
     void fillRect(ColourValue colour, const VRect& r);
+    // fillRect of the whole area, left until something is drawn or the image is read: the part
+    // that fillCells then covers with opaque cells is never filled.
+    void fillBackground(ColourValue colour);
+    // fillRect of each cell's rectangle in its colour, in order (colour none fills nothing),
+    // written by pixel rows; the column and row of every cell lie in the grid.
+    void fillCells(const CellGrid& grid, std::span<const COLmark> cells);
     // A colour of none changes nothing at all.
     void setPen(ColourValue colour, int8_t symbol);
     void setFill(ColourValue colour, int8_t symbol);
