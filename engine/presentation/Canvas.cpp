@@ -105,32 +105,16 @@ struct Span {
     bool meets(Span next) const { return std::max(low, next.low) <= std::min(high, next.high); }
 };
 
-// Pixels of one band of cells from left up to right, in one colour.
-struct Segment {
-    Span columns;
-    QRgb colour;
-};
-
-Span spanOf(Span s) {
-    return s;
-}
-
-Span spanOf(const Segment& s) {
-    return s.columns;
-}
-
-// The span the items' spans cover together, or an empty one when they leave a gap: each one
+// The span that the spans cover together, or an empty one when they leave a gap: each one
 // meets the one before it.
-template <typename Item>
-Span unionWithoutGaps(const std::vector<Item>& items) {
-    if (items.empty())
+Span unionWithoutGaps(const std::vector<Span>& spans) {
+    if (spans.empty())
         return Span{0, 0};
-    Span all = spanOf(items.front());
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        const Span s = spanOf(items[i]);
-        if (!spanOf(items[i - 1]).meets(s))
+    Span all = spans.front();
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (!spans[i - 1].meets(spans[i]))
             return Span{0, 0};
-        all = Span{std::min(all.low, s.low), std::max(all.high, s.high)};
+        all = Span{std::min(all.low, spans[i].low), std::max(all.high, spans[i].high)};
     }
     return all;
 }
@@ -192,7 +176,9 @@ struct Canvas::Impl {
     // Fills a pending background, all of it but the area kept.
     void settleBackground(const QRect& kept = QRect());
     void fillBand(Span rows, std::span<const COLmark> cells, const std::vector<Span>& columns);
-    void copyBand(Span rows, Span columns);
+    std::optional<Span> drawBandRow(int y, std::span<const COLmark> cells,
+                                    const std::vector<Span>& columns);
+    QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     void setMode(QPainter::CompositionMode m);
     template <typename Draw>
@@ -231,10 +217,6 @@ struct Canvas::Impl {
 
     // The metrics of the font that texts were last measured in, apart from the painter's.
     ColourValue pendingBackground = colourNone;
-    // One band of cells: its segments, and its pixel row when they leave no gap.
-    std::vector<Segment> segments;
-    std::vector<QRgb> band;
-
     std::optional<QFontMetrics> measured;
     bool measuredFont = false;
     String measuredFace;
@@ -369,36 +351,40 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
 }
 
 // A band is the cells of one row: they share their pixel rows, so writing row after row, each
-// row's cells in order, leaves every pixel as cell after cell would.
+// row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
+// cell by cell; when the cells leave no gap in it, the other rows copy it.
 void Canvas::Impl::fillBand(Span rows, std::span<const COLmark> cells,
                             const std::vector<Span>& columns) {
-    segments.clear();
-    for (const COLmark& cell : cells) {
-        const Span across = clippedColumns(columns[cell.x]);
-        if (cell.colour != colourNone && !across.empty())
-            segments.push_back(Segment{across, rgbOf(cell.colour)});
-    }
-    if (rows.empty() || segments.empty())
+    if (rows.empty())
         return;
-    const Span all = unionWithoutGaps(segments);
-    if (!all.empty())
-        return copyBand(rows, all);
-    for (int y = rows.low; y < rows.high; ++y) {
-        QRgb* const row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        for (const Segment& s : segments)
-            fillRow(row + s.columns.low, s.columns.high - s.columns.low, s.colour);
+    const std::optional<Span> drawn = drawBandRow(rows.low, cells, columns);
+    for (int y = rows.low + 1; y < rows.high; ++y) {
+        if (drawn)
+            std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
+                        sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
+        else
+            drawBandRow(y, cells, columns);
     }
 }
 
-// Segments without a gap between them: their pixel row is made once and copied.
-void Canvas::Impl::copyBand(Span rows, Span columns) {
-    band.resize(static_cast<std::size_t>(columns.high - columns.low));
-    for (const Segment& s : segments)
-        fillRow(band.data() + (s.columns.low - columns.low), s.columns.high - s.columns.low,
-                s.colour);
-    for (int y = rows.low; y < rows.high; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + columns.low, band.data(),
-                    band.size() * sizeof(QRgb));
+// The span the cells covered without a gap; none when they left one or drew nothing.
+std::optional<Span> Canvas::Impl::drawBandRow(int y, std::span<const COLmark> cells,
+                                              const std::vector<Span>& columns) {
+    QRgb* const row = rowAt(y);
+    std::optional<Span> drawn;
+    Span last{0, 0};
+    bool gapless = true;
+    for (const COLmark& cell : cells) {
+        const Span across = clippedColumns(columns[cell.x]);
+        if (cell.colour == colourNone || across.empty())
+            continue;
+        fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
+        gapless = gapless && (!drawn || last.meets(across));
+        drawn = drawn ? Span{std::min(drawn->low, across.low), std::max(drawn->high, across.high)}
+                      : across;
+        last = across;
+    }
+    return gapless ? drawn : std::nullopt;
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
