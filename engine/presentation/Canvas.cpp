@@ -123,10 +123,14 @@ Span unionWithoutGaps(const std::vector<Span>& spans) {
 bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
     if (columns == 0 || cells.size() != columns * rows)
         return false;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].colour == colourNone || std::size_t(cells[i].x) != i % columns ||
-            std::size_t(cells[i].y) != i / columns)
+    std::size_t column = 0, row = 0;
+    for (const COLmark& cell : cells) {
+        if (cell.colour == colourNone || std::size_t(cell.x) != column ||
+            std::size_t(cell.y) != row)
             return false;
+        if (++column == columns)
+            column = 0, ++row;
+    }
     return true;
 }
 
