@@ -34,7 +34,7 @@ void SubPic::Print() const {
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         engineLog() << std::setw(keywordField) << item.keyword() << "  "
-                    << item.valueText(TextForm::print) << std::endl;
+                    << item.valueText(TextForm::print) << '\n';
     }
 }
 

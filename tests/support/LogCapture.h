@@ -10,18 +10,28 @@
 // the test processes that run side by side in one folder, so tests never read it.
 class LogCapture {
 public:
-    LogCapture() : kept(log().rdbuf(text.rdbuf())) {}
+    LogCapture() : kept(log().rdbuf(&text)) {}
     ~LogCapture() { log().rdbuf(kept); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::string str() const { return text.str(); }
+    // How often the log was flushed.
+    int flushes() const { return text.flushes; }
 
 private:
     // The stream's own buffer setter; the file stream's hides it.
     static std::ostream& log() { return engineLog(); }
 
-    std::ostringstream text;
+    struct CountingBuffer : std::stringbuf {
+        int sync() override {
+            ++flushes;
+            return std::stringbuf::sync();
+        }
+        int flushes = 0;
+    };
+
+    CountingBuffer text;
     std::streambuf* kept;
 };
 

@@ -89,6 +89,15 @@ TEST_F(Walks, PrintsGoToTheEngineLog) {
                          "Subpicture ---\n...name board\n...colour 255 0 0 (red) \n");
 }
 
+// A print of a large subpicture wrote its log a line and a flush at a time.
+TEST_F(Walks, PrintsWriteTheLogWithoutFlushingEachLine) {
+    LogCapture log;
+    board->Print();
+    target.command(Command::print, "", 0);
+    EXPECT_EQ(occurrences(log.str(), "\n"), 15);
+    EXPECT_EQ(log.flushes(), 0);
+}
+
 TEST(Save, OnlyANameIsOneShortStatement) {
     PictureSpace space;
     std::ostringstream out;
