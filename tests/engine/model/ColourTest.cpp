@@ -1,7 +1,7 @@
 #include "engine/model/Colour.h"
-#include "engine/model/MarkList.h"
 
 #include "core/List.h"
+#include "engine/model/MarkList.h"
 
 #include <gtest/gtest.h>
 #include <string>

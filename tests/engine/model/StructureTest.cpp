@@ -331,6 +331,56 @@ TEST_F(WalkBounds, ItemsWeighWhatTheyDraw) {
     }
 }
 
+// A picture found sound is not walked again until it changes: every change that can break
+// it is seen.
+TEST_F(WalkBounds, AChangeAfterASoundTestIsTestedAgain) {
+    using Structure = PictureSpace::Structure;
+    using Change = void (*)(PictureSpace & space);
+    const struct {
+        const char* change;
+        Change make;
+        Structure found;
+    } cases[] = {
+        {"a link back up",
+         [](PictureSpace& s) { s.findSubPic("c50")->addLink(s.findSubPic("c9")); },
+         Structure::loop},
+        {"a level below the deepest",
+         [](PictureSpace& s) { s.findSubPic("c99")->addLink(s.newSubPic("deeper")); },
+         Structure::tooDeep},
+        {"cells beyond the weight",
+         [](PictureSpace& s) {
+             MarkList cells;
+             for (int i = 0; i < 9999; ++i)
+                 cells.Add(COLmark{rgb(0, 0, 0), i, 0});
+             for (int i = 0; i < 100; ++i)
+                 s.findSubPic("c99")->append(std::make_unique<Array>(cells, VX{9999, 1}));
+         },
+         Structure::tooLarge},
+        {"another root",
+         [](PictureSpace& s) {
+             s.root = s.findSubPic("c3");
+             s.root->addLink(s.root);
+         },
+         Structure::loop},
+        {"the subpictures replaced",
+         [](PictureSpace& s) {
+             s.subpics.Clear();
+             s.root = s.newSubPic("root");
+             s.root->addLink(s.root);
+         },
+         Structure::loop},
+        {"nothing", [](PictureSpace&) {}, Structure::sound},
+    };
+    for (const auto& c : cases) {
+        space.reset("root");
+        root = space.root;
+        chain(PictureSpace::maxDepth);
+        ASSERT_EQ(space.structureTest(), Structure::sound) << c.change;
+        c.make(space);
+        EXPECT_EQ(space.structureTest(), c.found) << c.change;
+    }
+}
+
 TEST_F(WalkBounds, AHighlySharedLatticeIsRefusedBeforeAnyWalk) {
     std::vector<SubPic*> above{root};
     for (int i = 0; i < 40; ++i) {

@@ -50,6 +50,21 @@ TEST_F(Target, SelectMakesTheSubpictureOnce) {
     EXPECT_EQ(space.subpics.Count(), 2);
 }
 
+TEST_F(Target, NamesFollowRenamesRemovalsAndErasures) {
+    SubPic* a = select("A");
+    target.command(Command::remove, "", keyName);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
+    SubPic* made = select("A");
+    EXPECT_NE(made, a);
+    EXPECT_TRUE(target.putText(keyName, "B", 0));
+    EXPECT_EQ(space.findSubPic("B"), made);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
+    target.command(Command::erase, "", 0);
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
+    SubPic* remade = select("B");
+    EXPECT_EQ(remade, space.subpics.First()->element) << "a new one";
+}
+
 TEST_F(Target, ASecondValueReplacesTheParameter) {
     select("A");
     target.putVertex(keyPos, VXXF{1, 2, 0});
