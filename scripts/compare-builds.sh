@@ -57,6 +57,22 @@ subpictures() { # count
     done
 }
 
+# Every drawn kind of primitive in every line style, fill and view: turned, in perspective.
+mixed() {
+    local styles=(solid dot bold point cross dash dotdash diamond none) renders=("10" "cross" "vert" "horiz" "solid")
+    echo "root window 0j0 100j100, colour white;"
+    for ((i = 0; i < 18; i++)); do
+        echo "root + link S$i;"
+        echo "S$i pos $((5 + i % 6 * 16))j$((8 + i / 6 * 30)), colour $((i * 12)) 80 160," \
+            "style ${styles[i % 9]}, render ${renders[i % 5]} $((i * 7)) 40 90," \
+            "box 3j2 1j2 4j1, circle 4 2j2 0j-3, figure 0j0 5j0 5j5 0j0 / 1j1 6j3 2j7," \
+            "prism 3j2 6, pyram 2j2 5 2, basket 2j3, text 0j8 'Item S$i', locate 3j2;"
+        ((i % 3 == 1)) && echo "S$i orient 30d 1j1, drag pos;"
+        ((i % 4 == 2)) && echo "S$i persp 2 40, scale 1.5;"
+    done
+    echo "S0 + array 'RGB' 'CYW';"
+}
+
 # Renames, erasures and links between named subpictures.
 names() {
     subpictures 12
@@ -86,6 +102,7 @@ script_of() { # case
     tiles100) tiled_array 100 ;;
     tiles300) tiled_array 300 ;;
     sub999) subpictures 999 ;;
+    mixed) mixed ;;
     names) names ;;
     chain100) chain 100 ;;
     chain101) chain 101 ;;
@@ -108,6 +125,8 @@ args_of() { # case
     names) args=(--query "S3 print;" --query "R3 print;" --query "N1 link;" --query "S9 name;"
         --query "S5 print;" --query "S3 name S5;" --query "S5 link;" "${picks[@]}") ;;
     chain*) args=("${loop[@]}" "${picks[@]}") ;;
+    mixed) args=(--drag 100,70:140,90 --drag 110,200:90,230 --pick 30,50 --pick 270,200
+        --query "S4 print;") ;;
     esac
 }
 
@@ -120,7 +139,7 @@ run_one() { # korvi case output_prefix
 }
 
 status=0
-for name in demo array40 array100 tiles100 tiles300 sub999 names chain100 chain101; do
+for name in demo mixed array40 array100 tiles100 tiles300 sub999 names chain100 chain101; do
     script_of "$name"
     run_one "$reference" "$name" "$work/$name.reference"
     run_one "$candidate" "$name" "$work/$name.candidate"

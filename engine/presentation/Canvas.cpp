@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPolygon>
 
@@ -193,6 +194,10 @@ struct Canvas::Impl {
     void writePixels(const QRect& target, ColourValue colour);
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
+    // A line, and with a bold pen its second one, for drawLines.
+    void addLine(VX a, VX b);
+    // The lines added, in order, in one call: each is drawn as on its own.
+    void drawLines();
     void setTransparent();
     // The metrics of the font setFont(face, size, false) would select.
     const QFontMetrics& metricsIn(const String& face, int32_t size);
@@ -221,6 +226,7 @@ struct Canvas::Impl {
 
     // The metrics of the font that texts were last measured in, apart from the painter's.
     ColourValue pendingBackground = colourNone;
+    std::vector<QLine> lines;
     std::optional<QFontMetrics> measured;
     bool measuredFont = false;
     String measuredFace;
@@ -410,6 +416,20 @@ void Canvas::Impl::fillPolygon(std::span<const VX> points) {
     painter.setPen(before);
 }
 
+void Canvas::Impl::addLine(VX a, VX b) {
+    const QPoint from = device(a), to = device(b);
+    lines.emplace_back(from, to);
+    if (!isBold(penSymbol))
+        return;
+    const bool flat = std::abs(int64_t{b.y} - a.y) < std::abs(int64_t{b.x} - a.x);
+    const QPoint step = flat ? QPoint(0, rowStepUp()) : QPoint(1, 0);
+    lines.emplace_back(from + step, to + step);
+}
+
+void Canvas::Impl::drawLines() {
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
 void Canvas::Impl::setTransparent() {
     if (!opaque)
         return;
@@ -595,13 +615,17 @@ void Canvas::drawRect(const VRect& r) {
 
 void Canvas::drawLine(VX a, VX b) {
     d->settleBackground();
-    const QPoint from = d->device(a), to = d->device(b);
-    d->painter.drawLine(from, to);
-    if (!isBold(d->penSymbol))
-        return;
-    const bool flat = std::abs(int64_t{b.y} - a.y) < std::abs(int64_t{b.x} - a.x);
-    const QPoint step = flat ? QPoint(0, d->rowStepUp()) : QPoint(1, 0);
-    d->painter.drawLine(from + step, to + step);
+    d->lines.clear();
+    d->addLine(a, b);
+    d->drawLines();
+}
+
+void Canvas::drawLines(std::span<const std::pair<VX, VX>> ends) {
+    d->settleBackground();
+    d->lines.clear();
+    for (const auto& [a, b] : ends)
+        d->addLine(a, b);
+    d->drawLines();
 }
 
 void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
@@ -613,10 +637,12 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
     }
     if (!d->xorOn)
         selectFill(false);
+    d->lines.clear();
     for (std::size_t i = points.size(); i > 1; --i)
-        drawLine(points[i - 2], points[i - 1]);
+        d->addLine(points[i - 2], points[i - 1]);
     if (closed && !points.empty())
-        drawLine(points.front(), points.back());
+        d->addLine(points.front(), points.back());
+    d->drawLines();
 }
 
 void Canvas::drawText(VX p, const String& text) {

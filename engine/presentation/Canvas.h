@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -109,6 +110,8 @@ public:
     void drawRect(const VRect& r);
     // With a bold pen ("B", "b") a second line one pixel above or to the right.
     void drawLine(VX a, VX b);
+    // drawLine of each pair of ends in order.
+    void drawLines(std::span<const std::pair<VX, VX>> ends);
     // Edges from the last one backwards; a closed polygon is filled first (not in
     // exclusive-or mode) and gets its closing edge.
     void drawPolygon(std::span<const VX> points, bool closed);
