@@ -10,10 +10,13 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 
 namespace {
 
@@ -72,6 +75,16 @@ Qt::BrushStyle fillStyle(int8_t symbol) {
 
 bool isBold(int8_t symbol) {
     return symbol == 'B' || symbol == 'b';
+}
+
+// Texts whose glyphs are kept per font; the kept ones are forgotten beyond this many.
+constexpr qsizetype maxShapedTexts = 256;
+
+bool printableAscii(const String& text) {
+    for (const char* c = text.c_str(); *c; ++c)
+        if (*c < ' ' || *c > '~')
+            return false;
+    return true;
 }
 
 QString qtText(const String& text) {
@@ -199,6 +212,8 @@ struct Canvas::Impl {
     // The lines added, in order, in one call: each is drawn as on its own.
     void drawLines();
     void setTransparent();
+    // drawText of the painter, with the glyphs of what it drew before in this font.
+    void paintText(QPoint baseline, const String& text);
     // The metrics of the font setFont(face, size, false) would select.
     const QFontMetrics& metricsIn(const String& face, int32_t size);
 
@@ -226,6 +241,14 @@ struct Canvas::Impl {
 
     // The metrics of the font that texts were last measured in, apart from the painter's.
     ColourValue pendingBackground = colourNone;
+    // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
+    // they stand on.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        qreal ascent;
+    };
+    QFont shapedFont;
+    QHash<QString, Shaped> shaped;
     std::vector<QLine> lines;
     std::optional<QFontMetrics> measured;
     bool measuredFont = false;
@@ -428,6 +451,29 @@ void Canvas::Impl::addLine(VX a, VX b) {
 
 void Canvas::Impl::drawLines() {
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+// Shaping a text costs far more than drawing its glyphs, and a picture draws the same texts
+// again and again. The glyphs drawn as they are give drawText's pixels for texts of printable
+// ASCII on a transparent background, which is where they are used.
+void Canvas::Impl::paintText(QPoint baseline, const String& text) {
+    const QString line = qtText(text);
+    if (opaque || !printableAscii(text))
+        return painter.drawText(baseline, line);
+    if (!(painter.font() == shapedFont) || shaped.size() >= maxShapedTexts) {
+        shapedFont = painter.font();
+        shaped.clear();
+    }
+    auto found = shaped.find(line);
+    if (found == shaped.end()) {
+        QTextLayout layout(line, shapedFont);
+        layout.beginLayout();
+        const QTextLine laid = layout.createLine();
+        layout.endLayout();
+        found = shaped.insert(line, Shaped{layout.glyphRuns(), laid.ascent()});
+    }
+    for (const QGlyphRun& run : found->runs)
+        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - found->ascent), run);
 }
 
 void Canvas::Impl::setTransparent() {
@@ -653,7 +699,7 @@ void Canvas::drawText(VX p, const String& text) {
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
-        d->painter.drawText(baseline, qtText(text));
+        d->paintText(baseline, text);
     });
     d->painter.setPen(before);
 }

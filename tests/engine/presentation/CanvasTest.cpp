@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -324,6 +326,47 @@ TEST_F(CanvasTextTest, OpaqueBackgroundFillsTheTextCell) {
     EXPECT_FALSE(inked(qtColour(white)).isEmpty());
     EXPECT_EQ(canvas.image().pixel(10, 300 - 20 - extent.y), qtColour(white))
         << "fillRect leaves the background transparent";
+}
+
+// The pixels of QPainter::drawText with the font Canvas::setFont makes, the text's lower left
+// corner at canvas (x, y) of a 200 × 300 white image.
+QImage drawnByQt(const char* face, int size, const char* text, int x, int y) {
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QFont font{QString(face)};
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setWeight(QFont::Normal);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(qtColour(red)));
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(QPoint(x, 300 - y - metrics.height() + metrics.ascent()),
+                     QString::fromLatin1(text));
+    return image;
+}
+
+// Texts drawn again are drawn from their kept glyphs: in the font they were shaped in, with the
+// pixels of drawing them anew.
+TEST_F(CanvasTextTest, TextsDrawnAgainGiveThePixelsOfDrawingThemAnew) {
+    const struct {
+        const char* face;
+        int size;
+        const char* text;
+    } cases[] = {
+        {"DejaVu Sans", 16, "Generation 42"}, {"DejaVu Sans", 20, "Generation 42"},
+        {"DejaVu Serif", 13, "Run10 fi ffl"}, {"Courier", 18, "a\tb  c ~"},
+        {"DejaVu Sans", 16, "caf\xe9 \xad"},
+    };
+    for (const auto& c : cases)
+        for (int time = 0; time < 2; ++time) {
+            canvas.fillRect(white, VRect{});
+            canvas.setFont(c.face, c.size, false);
+            canvas.setTextColours(red, colourNone);
+            canvas.drawText(VX{7, 40}, c.text);
+            EXPECT_EQ(canvas.image(), drawnByQt(c.face, c.size, c.text, 7, 40))
+                << c.face << " " << c.size << " " << c.text << " time " << time;
+        }
 }
 
 TEST_F(CanvasTextTest, FontSizeAndWeight) {
