@@ -239,7 +239,7 @@ struct Canvas::Impl {
     QColor textColour;
     bool opaque = false;
 
-    // The metrics of the font that texts were last measured in, apart from the painter's.
+    // The background fillBackground asked for and nothing has drawn over yet.
     ColourValue pendingBackground = colourNone;
     // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
     // they stand on.
@@ -250,6 +250,8 @@ struct Canvas::Impl {
     QFont shapedFont;
     QHash<QString, Shaped> shaped;
     std::vector<QLine> lines;
+
+    // The metrics of the font that texts were last measured in, apart from the painter's.
     std::optional<QFontMetrics> measured;
     bool measuredFont = false;
     String measuredFace;
@@ -312,7 +314,7 @@ void Canvas::Impl::copying(Draw draw) {
 
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
     if (colour != colourNone && writable.contains(at))
-        reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
+        rowAt(at.y())[at.x()] = rgbOf(colour);
 }
 
 namespace {
@@ -335,8 +337,7 @@ void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
     if (colour == colourNone || target.isEmpty())
         return;
     for (int y = target.top(); y <= target.bottom(); ++y)
-        fillRow(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + target.left(), target.width(),
-                rgbOf(colour));
+        fillRow(rowAt(y) + target.left(), target.width(), rgbOf(colour));
 }
 
 std::vector<Span> Canvas::Impl::columnSpans(const std::vector<VX>& columns) const {
@@ -660,10 +661,8 @@ void Canvas::drawRect(const VRect& r) {
 }
 
 void Canvas::drawLine(VX a, VX b) {
-    d->settleBackground();
-    d->lines.clear();
-    d->addLine(a, b);
-    d->drawLines();
+    const std::pair<VX, VX> ends{a, b};
+    drawLines(std::span(&ends, 1));
 }
 
 void Canvas::drawLines(std::span<const std::pair<VX, VX>> ends) {

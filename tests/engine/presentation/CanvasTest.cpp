@@ -129,6 +129,63 @@ TEST_F(CanvasTest, FillRectCoversThePixelsBetweenItsCorners) {
     EXPECT_EQ(count(red, 2, 3, 12, 8), 10 * 5);
 }
 
+// A grid of cells `columns` × `rows` of the given column and row edges, row by row, the
+// colours taken in turn from a list in which none stands for an empty cell.
+std::vector<COLmark> gridCells(int columns, int rows, const std::vector<ColourValue>& colours) {
+    std::vector<COLmark> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(COLmark{colours[cells.size() % colours.size()], c, r});
+    return cells;
+}
+
+// fillCells writes by pixel rows and leaves out the part of a pending background that opaque
+// cells cover: the pixels must be those of the background and then every cell's fillRect.
+TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
+    const CellGrid meeting{{{2, 9}, {8, 15}, {14, 21}, {21, 28}}, {{1, 6}, {5, 10}, {10, 16}}};
+    const CellGrid apart{{{2, 6}, {9, 12}, {20, 21}}, {{1, 4}, {8, 16}}};
+    const CellGrid reversed{{{40, 30}, {31, 25}}, {{30, 20}, {21, 12}}};
+    const struct {
+        const char* what;
+        CellGrid grid;
+        std::vector<COLmark> cells;
+        VRect clip;
+        bool yUp;
+    } cases[] = {
+        {"opaque", meeting, gridCells(4, 3, {red, blue, black}), VRect{}, true},
+        {"opaque, y down", meeting, gridCells(4, 3, {red, blue}), VRect{}, false},
+        {"opaque, clipped", meeting, gridCells(4, 3, {blue, red}), VRect{4, 3, 19, 13}, true},
+        {"clip beside", meeting, gridCells(4, 3, {blue}), VRect{30, 20, 50, 30}, true},
+        {"an empty cell", meeting, gridCells(4, 3, {red, blue, colourNone}), VRect{}, true},
+        {"short rows", meeting, {{red, 0, 0}, {blue, 1, 0}, {red, 0, 1}}, VRect{}, true},
+        {"out of order",
+         meeting,
+         {{red, 1, 1}, {blue, 0, 1}, {black, 1, 0}, {red, 0, 0}},
+         VRect{},
+         true},
+        {"gaps", apart, gridCells(3, 2, {red, blue}), VRect{}, true},
+        {"edges given backwards", reversed, gridCells(2, 2, {red, blue, black, red}), VRect{},
+         true},
+    };
+    for (const auto& c : cases) {
+        Canvas cells(W, H), rects(W, H);
+        for (Canvas* canvas : {&cells, &rects}) {
+            canvas->setYUp(c.yUp);
+            canvas->fillRect(black, VRect{});
+        }
+        cells.fillBackground(white);
+        cells.setClip(c.clip);
+        cells.fillCells(c.grid, c.cells);
+        rects.fillRect(white, VRect{});
+        rects.setClip(c.clip);
+        for (const COLmark& cell : c.cells) {
+            const VX across = c.grid.columns[cell.x], up = c.grid.rows[cell.y];
+            rects.fillRect(cell.colour, VRect{across.x, up.x, across.y, up.y});
+        }
+        EXPECT_EQ(cells.image(), rects.image()) << c.what;
+    }
+}
+
 TEST_F(CanvasTest, ClipLimitsDrawingAndAnEmptyClipRemovesIt) {
     canvas.setClip(VRect{2, 2, 10, 10});
     canvas.fillRect(red, VRect{});
