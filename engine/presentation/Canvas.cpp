@@ -272,7 +272,7 @@ void Canvas::Impl::begin(VX size) {
     const QSize pixels(std::max(width, 1), std::max(height, 1));
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        pendingBackground = rgb(255, 255, 255);
     }
     painter.begin(&image);
     bits = image.bits();
@@ -552,9 +552,10 @@ void Canvas::fillRect(ColourValue colour, const VRect& r) {
     d->setTransparent();
 }
 
+// A whole-area fill replaces one that is still pending; none fills nothing.
 void Canvas::fillBackground(ColourValue colour) {
-    d->settleBackground();
-    d->pendingBackground = colour;
+    if (colour != colourNone)
+        d->pendingBackground = colour;
     d->setTransparent();
 }
 
