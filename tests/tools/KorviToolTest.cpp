@@ -39,6 +39,14 @@ TEST_F(KorviTool, RunsAStatementAndAnswersAQuery) {
     EXPECT_EQ(run.out, "# run ok\nScript run OK\n# query ok\n0.000j0.000k0.000 \"hello\"\n");
 }
 
+// A subpicture without a name lists as an empty line, which must not end the listing.
+TEST_F(KorviTool, AListGoesOnPastAnUnnamedSubpicture) {
+    const ProgramRun run = korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;",
+                                  "--list"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# list\nC\n\nA\nroot\n");
+}
+
 // The plain tool draws off-screen: it must not load the widget module, whose start-up it
 // would pay for on every run.
 TEST_F(KorviTool, APlainRunLoadsNoWidgets) {
