@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,12 +74,15 @@ void life_generation(benchmark::State& state) {
 }
 BENCHMARK(life_generation);
 
-// The board statement alone, run without presenting.
+// The board statement alone, run without presenting; the statements are made beforehand.
 void decode_array(benchmark::State& state) {
     LifeEngine life;
-    int generation = 0;
+    std::vector<String> statements;
+    for (int generation = 0; generation < 5; ++generation)
+        statements.push_back(("board  array " + boardArgument(generation) + ";").c_str());
+    std::size_t next = 0;
     for (auto _ : state) {
-        life.engine.queueRequest(("board  array " + boardArgument(++generation) + ";").c_str());
+        life.engine.queueRequest(statements[next++ % statements.size()]);
         if (!life.engine.runRequests())
             std::abort();
     }

@@ -2,6 +2,7 @@
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -30,7 +31,29 @@ VRect cell(int column, int row) {
     return VRect{x, y, x + cellWidth + 1, y + cellHeight + 1};
 }
 
-// The floor: the same cells straight into the image with QPainter, no engine at all.
+// The pixel floor: the same cells written into the image as plain 32-bit stores, no QPainter.
+void floor_raw(benchmark::State& state) {
+    QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (auto _ : state) {
+        for (int row = 0; row < board; ++row)
+            for (int column = 0; column < board; ++column) {
+                const VRect r = cell(column, row);
+                const QRgb colour = alive(column, row) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                for (int y = canvasHeight - r.y2; y < canvasHeight - r.y1; ++y) {
+                    QRgb* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+                    for (int x = r.x1; x < r.x2; ++x)
+                        line[x] = colour;
+                }
+            }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * board * board);
+}
+BENCHMARK(floor_raw);
+
+// The same cells with QPainter, no engine at all.
 void floor(benchmark::State& state) {
     needGuiApplication();
     QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
@@ -177,5 +200,37 @@ void present_mixed(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 20 * 15);
 }
 BENCHMARK(present_mixed);
+
+// A side × side array of Life cells over 600 × 480 pixels of the default canvas. A statement
+// holds at most 9999 marks, so the array is laid as tiles of whole rows, each in a window of
+// its own.
+std::vector<std::string> arrayPicture(int side) {
+    const int rowsPerTile = std::min(side, 9999 / side);
+    std::vector<std::string> statements = {"root window 0j0 622j505, colour 200 200 255;"};
+    for (int first = 0, tile = 0; first < side; first += rowsPerTile, ++tile) {
+        const int rows = std::min(rowsPerTile, side - first);
+        const std::string name = "T" + std::to_string(tile);
+        statements.push_back("root + link " + name + ";");
+        statements.push_back(name + " window 11j" + std::to_string(12 + 480 * first / side) +
+                             " 611j" + std::to_string(12 + 480 * (first + rows) / side) + ";");
+        std::string array = name + " array";
+        for (int row = first; row < first + rows; ++row) {
+            array += " '";
+            for (int column = 0; column < side; ++column)
+                array += alive(column, row) ? 'N' : 'W';
+            array += "'";
+        }
+        statements.push_back(array + ";");
+    }
+    return statements;
+}
+
+void array_present(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const auto engine = pictureOf(arrayPicture(side));
+    presentEachIteration(state, *engine);
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(array_present)->Arg(300);
 
 } // namespace

@@ -2,22 +2,35 @@
 
 #include <iostream>
 
-// The tail link makes Append constant-time; count makes Count constant-time.
+namespace {
+
+// Stamps for representations: every new one and every change takes the next.
+uint64_t lastStamp = 0;
+
+} // namespace
+
+// The tail link makes Append constant-time; count makes Count constant-time; the stamp tells
+// a change from the last one seen.
 struct List::Rep {
     Node* first = nullptr;
     Node** tail = &first;
     int count = 0;
     ListData* nil = List::Nil();
     int holders = 1;
+    uint64_t stamp = ++lastStamp;
+
+    void changed() { stamp = ++lastStamp; }
 
     void append(ListData* element) {
         Node* node = new Node(nullptr, element);
         *tail = node;
         tail = &node->next;
         ++count;
+        changed();
     }
 
     void clear() {
+        changed();
         while (first) {
             Node* node = first;
             first = node->next;
@@ -112,6 +125,7 @@ void List::Prepend(ListData* element) {
     rep->first = new Node(rep->first, element);
     if (rep->count++ == 0)
         rep->tail = &rep->first->next;
+    rep->changed();
 }
 
 void List::Clear() {
@@ -131,6 +145,7 @@ ListData* List::TakeFirst() {
     rep->first = node->next;
     if (--rep->count == 0)
         rep->tail = &rep->first;
+    rep->changed();
     ListData* element = node->element;
     delete node;
     if (!element->Owned())
@@ -149,6 +164,21 @@ List::Node* List::First() const {
 
 int List::Holders() const {
     return rep->holders;
+}
+
+uint64_t List::Stamp() const {
+    return rep->stamp;
+}
+
+List::Node* List::InsertAfter(Node* node, ListData* element) {
+    assert(rep->holders == 1);
+    Node** link = node ? &node->next : &rep->first;
+    *link = new Node(*link, element);
+    if (rep->tail == link)
+        rep->tail = &(*link)->next;
+    ++rep->count;
+    rep->changed();
+    return *link;
 }
 
 ListData* List::Iter::Current() const {
@@ -191,6 +221,7 @@ List::Node* List::EditIter::InsertBefore(ListData* element) {
     if (!cur)
         rep->tail = link;
     ++rep->count;
+    rep->changed();
     return node;
 }
 
@@ -203,6 +234,7 @@ void List::EditIter::Remove(bool destroy) {
     if (!cur)
         rep->tail = link;
     --rep->count;
+    rep->changed();
     if (destroy)
         Rep::destroyElement(gone->element);
     delete gone;
@@ -215,6 +247,7 @@ void List::EditIter::Replace(ListData* element) {
     *link = node;
     if (!node->next)
         rep->tail = &node->next;
+    rep->changed();
     Rep::destroyElement(cur->element);
     delete cur;
     cur = node;

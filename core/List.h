@@ -4,6 +4,7 @@
 #include "String.h"
 
 #include <cassert>
+#include <cstdint>
 #include <string>
 
 // Base of every list element. An owned element belongs to the list that holds it: the list
@@ -52,6 +53,12 @@ public:
     Node* First() const;
     // Handles that share this representation.
     int Holders() const;
+    // Differs from every earlier answer once the list has changed, for any list: a cache of
+    // what a list holds is valid while its stamp stays.
+    uint64_t Stamp() const;
+    // Links a new node holding element after node, or first for none; node is one of this
+    // list's, which nobody shares.
+    Node* InsertAfter(Node* node, ListData* element);
     // The element that stands for "no element"; shared and never owned.
     static ListData* Nil();
 

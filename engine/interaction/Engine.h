@@ -51,6 +51,8 @@ public:
     bool query(const String& statement);
     // The next result, or the empty text when none is left.
     String nextResult();
+    // Whether a result is left to read: a listing may hold empty texts.
+    bool resultsLeft() const { return resultPos != nullptr; }
     // The outcome of the last run or query; true after a listing.
     bool runOK() const;
     // The names of all subpictures, newest first, as the results.

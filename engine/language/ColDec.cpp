@@ -1,5 +1,7 @@
 #include "engine/language/ColDec.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int componentLimit = 256;
 }
@@ -73,8 +75,14 @@ bool ColDec::inTripleToken(int kind, const String& text) {
 }
 
 bool ColDec::markString(const String& letters) {
-    for (const char* c = letters.c_str(); *c && belowMax(); ++c)
-        registerMark(markColour(*c));
+    const int taken = std::min(letters.Length(), max - count());
+    const std::size_t needed = registered.size() + static_cast<std::size_t>(taken);
+    if (needed > registered.capacity())
+        registered.reserve(std::max(needed, 2 * registered.capacity()));
+    for (int i = 0; i < taken; ++i)
+        registered.push_back(COLmark{markColour(letters.c_str()[i]), at.x + i, at.y});
+    if (taken > 0)
+        advance(taken, registered.back().colour);
     substate = afterString;
     return belowMax();
 }
@@ -86,9 +94,12 @@ void ColDec::newRow() {
 }
 
 void ColDec::registerMark(ColourValue colour) {
-    nextColour = colour;
-    registered.Add(COLmark{colour, at.x, at.y});
-    ++at.x;
-    if (at.x > columns)
-        columns = at.x;
+    registered.push_back(COLmark{colour, at.x, at.y});
+    advance(1, colour);
+}
+
+void ColDec::advance(int marks, ColourValue last) {
+    nextColour = last;
+    at.x += marks;
+    columns = std::max(columns, at.x);
 }

@@ -4,6 +4,9 @@
 #include "core/Vertex.h"
 #include "engine/language/Decoder.h"
 #include "engine/model/Colour.h"
+#include "engine/model/MarkList.h"
+
+#include <vector>
 
 // Reads colours and coloured marks: colour names, red-green-blue triples from 0 to 255, and
 // (for arrays) strings of mark letters, "/" or a further string starting a new row. The
@@ -16,8 +19,8 @@ public:
 
     // The last allowed mark was read, or a sign other than "/" ended the marks.
     bool complete() const { return substate == completeState; }
-    const ValueSet<COLmark>& marks() const { return registered; }
-    int count() const { return registered.Count(); }
+    MarkList marks() const { return MarkList(registered); }
+    int count() const { return static_cast<int>(registered.size()); }
     // The colour of the last registered mark.
     ColourValue colour() const { return nextColour; }
     VX dim() const { return VX{columns, rows}; }
@@ -32,6 +35,8 @@ private:
     bool markString(const String& letters);
     void newRow();
     void registerMark(ColourValue colour);
+    // Moves the place of the next mark on past marks just registered in this row.
+    void advance(int marks, ColourValue last);
     bool belowMax() const { return count() < max; }
 
     int max;
@@ -39,7 +44,7 @@ private:
     int red = 0;
     int green = 0;
     ColourValue nextColour = colourNone;
-    ValueSet<COLmark> registered;
+    std::vector<COLmark> registered;
     VX at;
     int columns = 1;
     int rows = 1;

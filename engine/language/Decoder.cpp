@@ -57,6 +57,11 @@ void Decoder::scanFromPos() {
             cut = pos;
             return;
         }
+        if (const int run = literalRun(maxSteps - steps_made)) {
+            pos += run;
+            steps_made += run - 1;
+            continue;
+        }
         pos += steps[state](*this, *pos);
     }
     if (state == lineComment)
@@ -68,9 +73,8 @@ void Decoder::emitToken(int tokenKind, const String& text) {
     token = text;
     state = betweenTokens;
     // Token may let a component decoder take over the scan; its hand-back overwrites token
-    // and sets the state to go on from.
-    const String handed = text;
-    if (!Token(tokenKind, handed) || cut)
+    // (never text, which callers make for the call) and sets the state to go on from.
+    if (!Token(tokenKind, text) || cut)
         state = stoppedState;
 }
 
@@ -138,6 +142,18 @@ int Decoder::stepLiteral(char c) {
     else if (c == quote)
         emitToken(literalToken, String(start + 1, static_cast<int>(pos - start - 1)));
     return 1;
+}
+
+// The characters from pos on that a literal's steps would pass over one by one, at most limit:
+// all but its quote, a backslash and the text's end. Passed at once, they count a step each.
+int Decoder::literalRun(int limit) const {
+    if (state != quoteLiteral && state != apostropheLiteral)
+        return 0;
+    const char quote = state == quoteLiteral ? '"' : '\'';
+    int run = 0;
+    while (run < limit && pos[run] != quote && pos[run] != '\\' && pos[run] != '\0')
+        ++run;
+    return run;
 }
 
 int Decoder::stepAfterBackslash(char) {

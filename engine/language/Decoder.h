@@ -76,6 +76,7 @@ private:
     int stepBlockCommentStar(char c);
     int stepLiteral(char c);
     int stepAfterBackslash(char c);
+    int literalRun(int limit) const;
     int stepNumber(char c);
     int stepAfterMinus(char c);
     int stepWord(char c);

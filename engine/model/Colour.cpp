@@ -24,17 +24,6 @@ constexpr NamedColour namedColours[] = {
     {"palecyan", rgb(170, 255, 255)}, {"paleyellow", rgb(255, 255, 170)},
 };
 
-struct MarkLetter {
-    char letter;
-    ColourValue value;
-};
-
-constexpr MarkLetter markLetters[] = {
-    {'W', rgb(255, 255, 255)}, {'N', rgb(0, 0, 0)},     {'B', rgb(0, 0, 255)},
-    {'R', rgb(255, 0, 0)},     {'P', rgb(255, 0, 255)}, {'G', rgb(0, 255, 0)},
-    {'C', rgb(0, 255, 255)},   {'Y', rgb(255, 255, 0)},
-};
-
 int red(ColourValue c) {
     return colourComponent(c, 0);
 }
@@ -59,14 +48,6 @@ String nameOfColour(ColourValue colour) {
         if (named.value == colour)
             return named.name;
     return "none";
-}
-
-ColourValue markColour(char letter) {
-    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-    for (const MarkLetter& mark : markLetters)
-        if (mark.letter == upper)
-            return mark.value;
-    return colourNone;
 }
 
 int colourComponent(ColourValue colour, int selector) {

@@ -3,6 +3,7 @@
 #include "core/String.h"
 #include "engine/model/TextForm.h"
 
+#include <array>
 #include <cstdint>
 
 // A colour: red in bits 0-7, green in 8-15, blue in 16-23; colourNone (bit 24 alone) is no
@@ -26,8 +27,6 @@ struct COLmark {
 ColourValue colourByName(const String& word);
 // The name of the first named colour with that value; "none" when there is none.
 String nameOfColour(ColourValue colour);
-// The colour of a mark letter of an array string; colourNone for any other character.
-ColourValue markColour(char letter);
 // selector 0, 'R' or 'r' gives red; 1, 'G', 'g' green; 2, 'B', 'b' blue, which is not masked
 // (colourNone has blue 256); anything else 0.
 int colourComponent(ColourValue colour, int selector);
@@ -35,6 +34,38 @@ int colourComponent(ColourValue colour, int selector);
 String colourText(ColourValue colour, TextForm form);
 ColourValue averageColour(ColourValue a, ColourValue b);
 ColourValue scaleColour(ColourValue colour, unsigned percent);
+
+namespace colourTables {
+
+struct MarkLetter {
+    char letter;
+    ColourValue value;
+};
+
+inline constexpr MarkLetter markLetters[] = {
+    {'W', rgb(255, 255, 255)}, {'N', rgb(0, 0, 0)},     {'B', rgb(0, 0, 255)},
+    {'R', rgb(255, 0, 0)},     {'P', rgb(255, 0, 255)}, {'G', rgb(0, 255, 0)},
+    {'C', rgb(0, 255, 255)},   {'Y', rgb(255, 255, 0)},
+};
+
+// The colour of every byte as a mark letter, upper and lower case alike: an array statement
+// reads thousands of them.
+inline constexpr std::array<ColourValue, 256> markColours = [] {
+    std::array<ColourValue, 256> colours{};
+    colours.fill(colourNone);
+    for (const MarkLetter& mark : markLetters) {
+        colours[static_cast<unsigned char>(mark.letter)] = mark.value;
+        colours[static_cast<unsigned char>(mark.letter + ('a' - 'A'))] = mark.value;
+    }
+    return colours;
+}();
+
+} // namespace colourTables
+
+// The colour of a mark letter of an array string; colourNone for any other character.
+inline ColourValue markColour(char letter) {
+    return colourTables::markColours[static_cast<unsigned char>(letter)];
+}
 
 inline String textOf(const COLmark& mark) {
     return colourText(mark.colour, TextForm::statement);

@@ -97,15 +97,72 @@ SubPic* PictureSpace::newSubPic(const String& name) {
     SubPic* pic = new SubPic;
     if (name.Length() > 0)
         pic->param<NamePar>().value = name;
+    const bool current = indexCurrent();
     subpics.Prepend(pic);
+    if (current) {
+        indexName(*pic, name);
+        indexedAt = subpics.Stamp();
+    }
     return pic;
 }
 
+// A subpicture without a name is looked for one by one; statements never ask for one.
 SubPic* PictureSpace::findSubPic(const String& name) const {
+    if (name.Length() == 0)
+        return searchSubPic(name);
+    if (!indexCurrent())
+        reindex();
+    auto found = names.find(name.c_str());
+    if (found != names.end() && !(found->second.newest->name() == name)) {
+        reindex();
+        found = names.find(name.c_str());
+    }
+    return found != names.end() ? found->second.newest : nullptr;
+}
+
+void PictureSpace::reindex() const {
+    names.clear();
+    for (ListData* element : subpics) {
+        SubPic* pic = asSubPic(element);
+        if (pic->name().Length() > 0)
+            ++names.try_emplace(pic->name().c_str(), Named{pic, 0}).first->second.holders;
+    }
+    indexedAt = subpics.Stamp();
+}
+
+SubPic* PictureSpace::searchSubPic(const String& name) const {
     for (ListData* element : subpics)
         if (asSubPic(element)->name() == name)
             return asSubPic(element);
     return nullptr;
+}
+
+void PictureSpace::renamed(SubPic& pic, const String& oldName) {
+    if (pic.name() == oldName || !indexCurrent())
+        return;
+    forgetName(pic, oldName);
+    indexName(pic, pic.name());
+}
+
+// Only a subpicture made now is known to be the newest of its name.
+void PictureSpace::indexName(SubPic& pic, const String& name) {
+    if (name.Length() == 0)
+        return;
+    const auto [entry, made] = names.try_emplace(name.c_str(), Named{&pic, 0});
+    if (++entry->second.holders > 1 && subpics.First()->element != &pic)
+        entry->second.newest = searchSubPic(name);
+    else
+        entry->second.newest = &pic;
+}
+
+void PictureSpace::forgetName(const SubPic& pic, const String& name) {
+    const auto entry = names.find(name.c_str());
+    if (entry == names.end())
+        return;
+    if (--entry->second.holders == 0)
+        names.erase(entry);
+    else if (entry->second.newest == &pic)
+        entry->second.newest = searchSubPic(name);
 }
 
 bool PictureSpace::holds(const SubPic* pic) const {
@@ -126,7 +183,13 @@ void PictureSpace::eraseSubPic(SubPic* pic) {
 bool PictureSpace::destroy(SubPic* pic) {
     for (List::EditIter at(subpics); !at.AtEnd(); at.Step()) {
         if (at.Current() == pic) {
-            at.Remove(true);
+            const bool current = indexCurrent();
+            at.Remove(false);
+            if (current) {
+                forgetName(*pic, pic->name());
+                indexedAt = subpics.Stamp();
+            }
+            delete pic;
             return true;
         }
     }
@@ -171,7 +234,16 @@ const NPixMap* PictureSpace::findPixMap(const String& name) const {
     return pixMapNamed(pixmaps, name);
 }
 
+uint64_t PictureSpace::lastChange() const {
+    uint64_t latest = std::max(subpics.Stamp(), pixmaps.Stamp());
+    for (ListData* element : subpics)
+        latest = std::max(latest, asSubPic(element)->Stamp());
+    return latest;
+}
+
 PictureSpace::Structure PictureSpace::structureTest() {
+    if (root != nullptr && root == soundRoot && lastChange() == soundAt)
+        return Structure::sound;
     if (!acyclicTest())
         return Structure::loop;
     if (root == nullptr)
@@ -183,6 +255,8 @@ PictureSpace::Structure PictureSpace::structureTest() {
                                                        : Structure::sound;
     if (found != Structure::sound)
         root->removeItems(keyLink);
+    soundRoot = found == Structure::sound ? root : nullptr;
+    soundAt = lastChange();
     return found;
 }
 
@@ -196,6 +270,8 @@ PictureSpace::~PictureSpace() {
 void PictureSpace::reset(const String& rootName) {
     engineLog() << "Picture Space will be cleared\n";
     subpics.Clear();
+    names.clear();
+    indexedAt = subpics.Stamp();
     root = newSubPic(rootName);
 }
 

@@ -6,7 +6,10 @@
 #include "engine/model/SubPic.h"
 #include "engine/model/TextForm.h"
 
+#include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <unordered_map>
 
 // The picture: the subpictures, newest first, which it owns; the root the picture is walked
 // from, which is one of them; the loaded pixel maps. It knows nothing of how the picture is
@@ -36,8 +39,13 @@ public:
     // A new subpicture of that name (none for the empty text) at the front of subpics. It
     // does not look for one of the same name.
     SubPic* newSubPic(const String& name);
-    // The newest subpicture of that exact name; null when there is none.
+    // The newest subpicture of that exact name; null when there is none. Names are indexed
+    // as newSubPic, renamed and eraseSubPic change them; a change of subpics or of a found
+    // subpicture's name by other means makes the index anew.
     SubPic* findSubPic(const String& name) const;
+    // Tells the picture that pic's name was oldName until now (a name parameter set or
+    // removed).
+    void renamed(SubPic& pic, const String& oldName);
     // Whether pic is one of the picture's subpictures.
     bool holds(const SubPic* pic) const;
     // Removes every link to pic, then destroys it. Erasing the root leaves a new, empty
@@ -52,7 +60,8 @@ public:
     bool acyclicTest();
     // The loop test, then whether a walk from the root stays within maxDepth and
     // maxWalkWeight. A picture beyond them is repaired as a loop is, so that no walk of it
-    // can take minutes.
+    // can take minutes. A picture found sound stays sound until one of its subpictures, their
+    // items or the pixel maps change, so it is walked again only then.
     Structure structureTest();
     // The lines of the named subpicture's menu primitive; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
@@ -72,6 +81,26 @@ public:
 private:
     // Takes pic out of subpics and destroys it; false when pic is not there.
     bool destroy(SubPic* pic);
+    void indexName(SubPic& pic, const String& name);
+    void forgetName(const SubPic& pic, const String& name);
+    // Whether names was kept in step with the last change of subpics.
+    bool indexCurrent() const { return indexedAt == subpics.Stamp(); }
+    void reindex() const;
+    // The newest subpicture of that name, looked for one by one.
+    SubPic* searchSubPic(const String& name) const;
+    // The latest stamp of the lists a structure test reads.
+    uint64_t lastChange() const;
+
+    // For each name that some subpicture has: the newest of them, and how many have it.
+    struct Named {
+        SubPic* newest;
+        int holders;
+    };
+    mutable std::unordered_map<std::string, Named> names;
+    mutable uint64_t indexedAt = 0;
+    // The picture as the last structure test found it sound.
+    const SubPic* soundRoot = nullptr;
+    uint64_t soundAt = 0;
 };
 
 // Whether no walk along the links from pic comes back to a subpicture of path (the

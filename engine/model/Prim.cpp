@@ -26,7 +26,7 @@ void beginRows(std::string& text, int64_t row, int64_t next) {
 
 // Marks as an array statement reads them back: a "/" for every row begun, empty ones too, and
 // the empty cells of a run in one string, since a second string would begin a row.
-String savedMarks(const ValueSet<COLmark>& marks, VX dim) {
+String savedMarks(const MarkList& marks, VX dim) {
     std::string text;
     int64_t row = 0;
     bool afterEmpty = false;

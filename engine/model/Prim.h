@@ -5,6 +5,7 @@
 #include "engine/model/Colour.h"
 #include "engine/model/ItemKinds.h"
 #include "engine/model/ItemValues.h"
+#include "engine/model/MarkList.h"
 #include "engine/model/SubItem.h"
 
 class SubPic;
@@ -90,9 +91,9 @@ public:
 };
 
 // Coloured cells (the value, in the order written) of an array dim columns by rows.
-class Array : public Prim<ValueSet<COLmark>, keyArray> {
+class Array : public Prim<MarkList, keyArray> {
 public:
-    Array(const ValueSet<COLmark>& marks, const VX& dim) : Prim(marks), dim(dim) {}
+    Array(const MarkList& marks, const VX& dim) : Prim(marks.fitted()), dim(dim) {}
     Array(const Array&) = default;
     ~Array() override { traceDestroyed(); }
 

@@ -28,7 +28,11 @@ void SubContext::command(Command command, const String& name, int n) {
     static const Action actions[] = {
         [](SubContext& t, const String& name, int) { t.current = t.findOrMake(name); },
         [](SubContext& t, const String&, int) { t.current->clear(); },
-        [](SubContext& t, const String&, int n) { t.current->removeItems(n); },
+        [](SubContext& t, const String&, int n) {
+            const String name = t.current->name();
+            t.current->removeItems(n);
+            t.space.renamed(*t.current, name);
+        },
         [](SubContext& t, const String& name, int) {
             if (SubPic* other = t.existing(name))
                 t.current->unlink(other);
@@ -145,7 +149,9 @@ bool SubContext::putText(int n, const String& text, int number) {
 bool SubContext::rename(const String& name) {
     if (existing(name) != nullptr)
         return false;
+    const String old = current->name();
     current->param<NamePar>().value = name;
+    space.renamed(*current, old);
     return true;
 }
 
@@ -178,7 +184,7 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     return true;
 }
 
-void SubContext::putArray(int n, const ValueSet<COLmark>& marks, const VX& dim) {
+void SubContext::putArray(int n, const MarkList& marks, const VX& dim) {
     if (current != nullptr && n == keyArray)
         append(std::make_unique<Array>(marks, dim));
 }

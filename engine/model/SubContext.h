@@ -5,6 +5,7 @@
 #include "core/Vertex.h"
 #include "engine/model/Colour.h"
 #include "engine/model/ItemValues.h"
+#include "engine/model/MarkList.h"
 
 #include <memory>
 
@@ -65,7 +66,7 @@ public:
     void putColour(int n, ColourValue colour, const GStyle& style);
     // vis, det; text or menu at anchor; an image of the first word (false without words).
     bool putTextList(int n, const VXXF& anchor, const ValueSet<String>& words);
-    void putArray(int n, const ValueSet<COLmark>& marks, const VX& dim);
+    void putArray(int n, const MarkList& marks, const VX& dim);
     void putDrag(int n, const SDrag& drag);
     // The values of every item of number n to the results, or "nil".
     void query(int n);

@@ -32,6 +32,6 @@ bool subFoid2::onItem(const SubItem& item) {
     const String line = "..." + item.keyword() + " " + item.valueText(TextForm::print);
     if (!target.answer(line))
         return false;
-    engineLog() << line << std::endl;
+    engineLog() << line << '\n';
     return true;
 }

@@ -36,7 +36,7 @@ void SubPic::Print() const {
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         engineLog() << std::setw(keywordField) << item.keyword() << "  "
-                    << item.valueText(TextForm::print) << std::endl;
+                    << item.valueText(TextForm::print) << '\n';
     }
 }
 
@@ -66,12 +66,26 @@ SubItem& SubPic::param(int n) {
     return *made;
 }
 
+// A subpicture that links to hundreds of others is given its links one statement at a time:
+// the place and the targets are looked up once, not for every link.
 void SubPic::addLink(SubPic* target) {
-    EditIter at(*this);
-    for (; !at.AtEnd() && asItem(at.Current()).keyNumber() <= keyLink; at.Step())
-        if (linkTarget(asItem(at.Current())) == target)
-            return;
-    at.InsertBefore(new Link(target));
+    if (links.stamp != Stamp())
+        indexLinks();
+    if (!links.targets.insert(target).second)
+        return;
+    links.last = InsertAfter(links.last, new Link(target));
+    links.stamp = Stamp();
+}
+
+void SubPic::indexLinks() {
+    links.targets.clear();
+    links.last = nullptr;
+    for (Node* node = First(); node && asItem(node->element).keyNumber() <= keyLink;
+         node = node->next) {
+        links.last = node;
+        links.targets.insert(linkTarget(asItem(node->element)));
+    }
+    links.stamp = Stamp();
 }
 
 const SubItem* SubPic::item(int n, int i) const {

@@ -7,8 +7,10 @@
 #include "engine/model/Prim.h"
 #include "engine/model/SubItem.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <unordered_set>
 
 // A named subpicture: its own list of items, which it owns and never shares. The items
 // stand in this order: parameters by ascending key number, at most one each; then links,
@@ -72,6 +74,16 @@ private:
     // Whether a copy of the items of number n takes item.
     static bool copies(const SubItem& item, int n);
     void copyItem(const SubItem& item, int n);
+    void indexLinks();
+
+    // Where addLink puts the next link (after this node; none: first) and the targets of the
+    // links and parameters before it (a parameter's is null), while the items keep stamp.
+    struct LinkPlace {
+        uint64_t stamp = 0;
+        Node* last = nullptr;
+        std::unordered_set<const SubPic*> targets;
+    };
+    LinkPlace links;
 };
 
 // A path element of the loop test: a subpicture it does not own.

@@ -12,9 +12,13 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 
 namespace {
 
@@ -75,6 +79,16 @@ bool isBold(int8_t symbol) {
     return symbol == 'B' || symbol == 'b';
 }
 
+// Texts whose glyphs are kept per font; the kept ones are forgotten beyond this many.
+constexpr qsizetype maxShapedTexts = 256;
+
+bool printableAscii(const String& text) {
+    for (const char* c = text.c_str(); *c; ++c)
+        if (*c < ' ' || *c > '~')
+            return false;
+    return true;
+}
+
 QString qtText(const String& text) {
     return QString::fromLatin1(text.c_str());
 }
@@ -115,6 +129,46 @@ VX extentIn(const QFontMetrics& metrics, int32_t cell, const String& text) {
     return VX{metrics.horizontalAdvance(qtText(text)), cell};
 }
 
+// Device columns or rows from low up to, not including, high.
+struct Span {
+    int low;
+    int high;
+
+    bool empty() const { return low >= high; }
+    Span within(int from, int to) const { return Span{std::max(low, from), std::min(high, to)}; }
+    // Together with next they leave no pixel out between them.
+    bool meets(Span next) const { return std::max(low, next.low) <= std::min(high, next.high); }
+};
+
+// The span that the spans cover together, or an empty one when they leave a gap: each one
+// meets the one before it.
+Span unionWithoutGaps(const std::vector<Span>& spans) {
+    if (spans.empty())
+        return Span{0, 0};
+    Span all = spans.front();
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (!spans[i - 1].meets(spans[i]))
+            return Span{0, 0};
+        all = Span{std::min(all.low, spans[i].low), std::max(all.high, spans[i].high)};
+    }
+    return all;
+}
+
+// Every cell of a columns × rows grid once, row by row, each with a colour.
+bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+    if (columns == 0 || cells.size() != columns * rows)
+        return false;
+    std::size_t column = 0, row = 0;
+    for (const COLmark& cell : cells) {
+        if (cell.colour == colourNone || std::size_t(cell.x) != column ||
+            std::size_t(cell.y) != row)
+            return false;
+        if (++column == columns)
+            column = 0, ++row;
+    }
+    return true;
+}
+
 } // namespace
 
 ColourMatrix::ColourMatrix(int32_t width, int32_t height)
@@ -150,19 +204,42 @@ struct Canvas::Impl {
     QRect deviceRect(const VRect& r) const;
     QRect wholeArea() const { return deviceRect(VRect{0, 0, width, height}); }
 
+    Span clippedColumns(Span s) const { return s.within(writable.left(), writable.right() + 1); }
+    Span clippedRows(Span s) const { return s.within(writable.top(), writable.bottom() + 1); }
+    std::vector<Span> columnSpans(const std::vector<VX>& columns) const;
+    std::vector<Span> rowSpans(const std::vector<VX>& rows) const;
+    // What the cells cover with colour without a gap, within the clip; empty when they leave
+    // any pixel of their grid's area uncovered.
+    QRect opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
+                     std::span<const COLmark> cells) const;
+    // Fills a pending background, all of it but the area kept.
+    void settleBackground(const QRect& kept = QRect());
+    void fillBand(Span rows, std::span<const COLmark> cells, const std::vector<Span>& columns);
+    std::optional<Span> drawBandRow(int y, std::span<const COLmark> cells,
+                                    const std::vector<Span>& columns);
+    QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
+
     void setMode(QPainter::CompositionMode m);
     template <typename Draw>
     void copying(Draw draw);
     void writePixel(QPoint at, ColourValue colour);
+    // Within the clip.
     void writeArea(const QRect& area, ColourValue colour);
+    void writePixels(const QRect& target, ColourValue colour);
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
+    // A line, and with a bold pen its second one, for drawLines.
+    void addLine(VX a, VX b);
+    // The lines added, in order, in one call: each is drawn as on its own.
+    void drawLines();
     void setTransparent();
     // The font setFont selects; none when it keeps the current one. A face's size is its
     // cell height; the system font's cell is its own ascent + descent.
     std::optional<CellFont> fontOf(const String& face, int32_t size, bool bold);
     // The measure of the font setFont(face, size, false) would select.
     const Measure& measureIn(const String& face, int32_t size);
+    // drawText of the painter, with the glyphs of what it drew before in this font.
+    void paintText(QPoint baseline, const String& text);
 
     QImage image;
     QPainter painter;
@@ -187,6 +264,18 @@ struct Canvas::Impl {
     bool opaque = false;
     int32_t fontCell = 0; // of the painter's font
 
+    // The background fillBackground asked for and nothing has drawn over yet.
+    ColourValue pendingBackground = colourNone;
+    // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
+    // they stand on.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        qreal ascent;
+    };
+    QFont shapedFont;
+    QHash<QString, Shaped> shaped;
+    std::vector<QLine> lines;
+
     // The font that texts were last measured in, apart from the painter's.
     std::optional<Measure> measured;
     bool measuredFont = false;
@@ -210,7 +299,7 @@ void Canvas::Impl::begin(VX size) {
     const QSize pixels(std::max(width, 1), std::max(height, 1));
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        pendingBackground = rgb(255, 255, 255);
     }
     painter.begin(&image);
     bits = image.bits();
@@ -253,7 +342,7 @@ void Canvas::Impl::copying(Draw draw) {
 
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
     if (colour != colourNone && writable.contains(at))
-        reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = rgbOf(colour);
+        rowAt(at.y())[at.x()] = rgbOf(colour);
 }
 
 namespace {
@@ -269,12 +358,95 @@ void fillRow(QRgb* pixels, int count, QRgb value) {
 } // namespace
 
 void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
-    const QRect target = area & writable;
+    writePixels(area & writable, colour);
+}
+
+void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
     if (colour == colourNone || target.isEmpty())
         return;
     for (int y = target.top(); y <= target.bottom(); ++y)
-        fillRow(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + target.left(), target.width(),
-                rgbOf(colour));
+        fillRow(rowAt(y) + target.left(), target.width(), rgbOf(colour));
+}
+
+std::vector<Span> Canvas::Impl::columnSpans(const std::vector<VX>& columns) const {
+    std::vector<Span> spans;
+    spans.reserve(columns.size());
+    for (const VX& c : columns)
+        spans.push_back(Span{bounded(std::min(c.x, c.y)), bounded(std::max(c.x, c.y))});
+    return spans;
+}
+
+std::vector<Span> Canvas::Impl::rowSpans(const std::vector<VX>& rows) const {
+    std::vector<Span> spans;
+    spans.reserve(rows.size());
+    for (const VX& r : rows) {
+        const int64_t a = edgeRow(r.x), b = edgeRow(r.y);
+        spans.push_back(Span{bounded(std::min(a, b)), bounded(std::max(a, b))});
+    }
+    return spans;
+}
+
+QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
+                               std::span<const COLmark> cells) const {
+    if (!fillsEveryCell(cells, columns.size(), rows.size()))
+        return QRect();
+    const Span across = clippedColumns(unionWithoutGaps(columns));
+    const Span down = clippedRows(unionWithoutGaps(rows));
+    if (across.empty() || down.empty())
+        return QRect();
+    return QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1));
+}
+
+// The pixels are those of filling everything first: the cells then cover the area kept.
+void Canvas::Impl::settleBackground(const QRect& kept) {
+    const ColourValue colour = std::exchange(pendingBackground, colourNone);
+    if (colour == colourNone)
+        return;
+    const QRect all = image.rect();
+    if (kept.isEmpty())
+        return writePixels(all, colour);
+    writePixels(QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)), colour);
+    writePixels(QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()), colour);
+    writePixels(QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())), colour);
+    writePixels(QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom())),
+                colour);
+}
+
+// A band is the cells of one row: they share their pixel rows, so writing row after row, each
+// row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
+// cell by cell; when the cells leave no gap in it, the other rows copy it.
+void Canvas::Impl::fillBand(Span rows, std::span<const COLmark> cells,
+                            const std::vector<Span>& columns) {
+    if (rows.empty())
+        return;
+    const std::optional<Span> drawn = drawBandRow(rows.low, cells, columns);
+    for (int y = rows.low + 1; y < rows.high; ++y) {
+        if (drawn)
+            std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
+                        sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
+        else
+            drawBandRow(y, cells, columns);
+    }
+}
+
+// The span the cells covered without a gap; none when they left one or drew nothing.
+std::optional<Span> Canvas::Impl::drawBandRow(int y, std::span<const COLmark> cells,
+                                              const std::vector<Span>& columns) {
+    QRgb* const row = rowAt(y);
+    std::optional<Span> drawn;
+    Span last{0, 0};
+    bool gapless = true;
+    for (const COLmark& cell : cells) {
+        const Span across = clippedColumns(columns[cell.x]);
+        if (cell.colour == colourNone || across.empty())
+            continue;
+        fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
+        gapless = gapless && (!drawn || last.meets(across));
+        drawn = drawn ? Span{std::min(drawn->low, across.low), std::max(drawn->high, across.high)}
+                      : across;
+        last = across;
+    }
+    return gapless ? drawn : std::nullopt;
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -294,6 +466,43 @@ void Canvas::Impl::fillPolygon(std::span<const VX> points) {
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(polygon, Qt::OddEvenFill);
     painter.setPen(before);
+}
+
+void Canvas::Impl::addLine(VX a, VX b) {
+    const QPoint from = device(a), to = device(b);
+    lines.emplace_back(from, to);
+    if (!isBold(penSymbol))
+        return;
+    const bool flat = std::abs(int64_t{b.y} - a.y) < std::abs(int64_t{b.x} - a.x);
+    const QPoint step = flat ? QPoint(0, rowStepUp()) : QPoint(1, 0);
+    lines.emplace_back(from + step, to + step);
+}
+
+void Canvas::Impl::drawLines() {
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+// Shaping a text costs far more than drawing its glyphs, and a picture draws the same texts
+// again and again. The glyphs drawn as they are give drawText's pixels for texts of printable
+// ASCII on a transparent background, which is where they are used.
+void Canvas::Impl::paintText(QPoint baseline, const String& text) {
+    const QString line = qtText(text);
+    if (opaque || !printableAscii(text))
+        return painter.drawText(baseline, line);
+    if (!(painter.font() == shapedFont) || shaped.size() >= maxShapedTexts) {
+        shapedFont = painter.font();
+        shaped.clear();
+    }
+    auto found = shaped.find(line);
+    if (found == shaped.end()) {
+        QTextLayout layout(line, shapedFont);
+        layout.beginLayout();
+        const QTextLine laid = layout.createLine();
+        layout.endLayout();
+        found = shaped.insert(line, Shaped{layout.glyphRuns(), laid.ascent()});
+    }
+    for (const QGlyphRun& run : found->runs)
+        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - found->ascent), run);
 }
 
 void Canvas::Impl::setTransparent() {
@@ -343,6 +552,7 @@ void Canvas::reset() {
 }
 
 void Canvas::resize(VX size) {
+    d->settleBackground();
     d->end();
     d->begin(VX{std::max(size.x, 0), std::max(size.y, 0)});
 }
@@ -383,8 +593,33 @@ void Canvas::setClip(const VRect& r) {
 }
 
 void Canvas::fillRect(ColourValue colour, const VRect& r) {
+    d->settleBackground();
     d->writeArea((r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r), colour);
     d->setTransparent();
+}
+
+// A whole-area fill replaces one that is still pending; none fills nothing.
+void Canvas::fillBackground(ColourValue colour) {
+    if (colour != colourNone)
+        d->pendingBackground = colour;
+    d->setTransparent();
+}
+
+void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
+    const std::vector<Span> columns = d->columnSpans(grid.columns);
+    const std::vector<Span> rows = d->rowSpans(grid.rows);
+    d->settleBackground(d->opaqueArea(columns, rows, cells));
+    bool coloured = false;
+    for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
+        for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
+            ++end;
+        const std::span<const COLmark> band = cells.subspan(first, end - first);
+        d->fillBand(d->clippedRows(rows[cells[first].y]), band, columns);
+        coloured = coloured || std::any_of(band.begin(), band.end(),
+                                           [](const COLmark& c) { return c.colour != colourNone; });
+    }
+    if (coloured)
+        d->setTransparent();
 }
 
 void Canvas::setPen(ColourValue colour, int8_t symbol) {
@@ -449,10 +684,12 @@ void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
 }
 
 void Canvas::drawPixel(VX p) {
+    d->settleBackground();
     d->writePixel(d->device(p), d->penColour);
 }
 
 void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
+    d->settleBackground();
     for (int32_t r = 0; r < m.height(); ++r) {
         const int64_t y = int64_t{corner.y} - m.height() + r;
         const int row = bounded(d->pixelRow(y));
@@ -462,6 +699,7 @@ void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
 }
 
 void Canvas::drawRect(const VRect& r) {
+    d->settleBackground();
     if (d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         d->paintRect(r);
@@ -472,16 +710,20 @@ void Canvas::drawRect(const VRect& r) {
 }
 
 void Canvas::drawLine(VX a, VX b) {
-    const QPoint from = d->device(a), to = d->device(b);
-    d->painter.drawLine(from, to);
-    if (!isBold(d->penSymbol))
-        return;
-    const bool flat = std::abs(int64_t{b.y} - a.y) < std::abs(int64_t{b.x} - a.x);
-    const QPoint step = flat ? QPoint(0, d->rowStepUp()) : QPoint(1, 0);
-    d->painter.drawLine(from + step, to + step);
+    const std::pair<VX, VX> ends{a, b};
+    drawLines(std::span(&ends, 1));
+}
+
+void Canvas::drawLines(std::span<const std::pair<VX, VX>> ends) {
+    d->settleBackground();
+    d->lines.clear();
+    for (const auto& [a, b] : ends)
+        d->addLine(a, b);
+    d->drawLines();
 }
 
 void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
+    d->settleBackground();
     if (closed && d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         if (d->brush.style() != Qt::NoBrush)
@@ -489,19 +731,22 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
     }
     if (!d->xorOn)
         selectFill(false);
+    d->lines.clear();
     for (std::size_t i = points.size(); i > 1; --i)
-        drawLine(points[i - 2], points[i - 1]);
+        d->addLine(points[i - 2], points[i - 1]);
     if (closed && !points.empty())
-        drawLine(points.front(), points.back());
+        d->addLine(points.front(), points.back());
+    d->drawLines();
 }
 
 void Canvas::drawText(VX p, const String& text) {
+    d->settleBackground();
     const int top = bounded(d->edgeRow(p.y) - d->fontCell);
     const QPoint baseline(bounded(p.x), top + d->painter.fontMetrics().ascent());
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
-        d->painter.drawText(baseline, qtText(text));
+        d->paintText(baseline, text);
     });
     d->painter.setPen(before);
 }
@@ -520,6 +765,7 @@ int32_t Canvas::lineHeight(const String& face, int32_t size) const {
 }
 
 bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
+    d->settleBackground();
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
@@ -538,5 +784,6 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
 }
 
 const QImage& Canvas::image() const {
+    d->settleBackground();
     return d->image;
 }

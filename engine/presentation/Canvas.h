@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -34,6 +35,13 @@ private:
     int32_t columns;
     int32_t rows;
     std::vector<ColourValue> cells;
+};
+
+// Where the cells of a grid lie in canvas pixels: column c spans x between the two values of
+// columns[c], row r spans y between those of rows[r], as a rectangle's corners do.
+struct CellGrid {
+    std::vector<VX> columns;
+    std::vector<VX> rows;
 };
 
 // The drawing surface: an RGB image that the engine owns and draws on with one painter, in
@@ -75,6 +83,12 @@ public:
     // none fills nothing. Leaves the text background transparent. Writes the pixels directly,
     // each once: array cells are drawn with it.
     void fillRect(ColourValue colour, const VRect& r);
+    // fillRect of the whole area, left until something is drawn or the image is read: the part
+    // that fillCells then covers with opaque cells is never filled.
+    void fillBackground(ColourValue colour);
+    // fillRect of each cell's rectangle in its colour, in order (colour none fills nothing),
+    // written by pixel rows; the column and row of every cell lie in the grid.
+    void fillCells(const CellGrid& grid, std::span<const COLmark> cells);
     // A colour of none changes nothing at all.
     void setPen(ColourValue colour, int8_t symbol);
     void setFill(ColourValue colour, int8_t symbol);
@@ -97,6 +111,8 @@ public:
     void drawRect(const VRect& r);
     // With a bold pen ("B", "b") a second line one pixel above or to the right.
     void drawLine(VX a, VX b);
+    // drawLine of each pair of ends in order.
+    void drawLines(std::span<const std::pair<VX, VX>> ends);
     // Edges from the last one backwards; a closed polygon is filled first (not in
     // exclusive-or mode) and gets its closing edge.
     void drawPolygon(std::span<const VX> points, bool closed);

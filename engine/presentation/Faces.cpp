@@ -32,9 +32,11 @@ bool reachable(VX p) {
 }
 
 void connect(Canvas& canvas, const std::vector<VX>& a, const std::vector<VX>& b) {
+    std::vector<std::pair<VX, VX>> lines;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (reachable(a[i]) && reachable(b[i]))
-            canvas.drawLine(a[i], b[i]);
+            lines.emplace_back(a[i], b[i]);
+    canvas.drawLines(lines);
 }
 
 // Puts (c, s) at k and its mirror images at the points that share its sine or cosine.

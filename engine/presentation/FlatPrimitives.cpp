@@ -124,12 +124,26 @@ public:
                   along(dim.y, int64_t{p.y} - window.y1, int64_t{window.y2} - window.y1)};
     }
     VRect cell(const COLmark& mark) const {
-        const int64_t x = window.x1 + int64_t{pixelOf(mark.x * cellWidth)};
-        const int64_t y = window.y1 + int64_t{pixelOf(mark.y * cellHeight)};
-        return VRect{clampPixel(x), clampPixel(y), clampPixel(x + wide), clampPixel(y + high)};
+        const VX across = column(mark.x), up = row(mark.y);
+        return VRect{across.x, up.x, across.y, up.y};
+    }
+    // The edges of the first columns and rows, computed once for the cells that lie there.
+    CellGrid edges(int32_t columns, int32_t rows) const {
+        CellGrid grid;
+        for (int32_t c = 0; c < columns; ++c)
+            grid.columns.push_back(column(c));
+        for (int32_t r = 0; r < rows; ++r)
+            grid.rows.push_back(row(r));
+        return grid;
     }
 
 private:
+    VX column(int32_t c) const { return edgesFrom(window.x1, c * cellWidth, wide); }
+    VX row(int32_t r) const { return edgesFrom(window.y1, r * cellHeight, high); }
+    static VX edgesFrom(int32_t origin, double offset, int64_t size) {
+        const int64_t low = origin + int64_t{pixelOf(offset)};
+        return VX{clampPixel(low), clampPixel(low + size)};
+    }
     static int32_t along(int32_t cells, int64_t offset, int64_t side) {
         return pixelOf(static_cast<double>(cells * offset) / static_cast<double>(std::llabs(side)));
     }
@@ -144,6 +158,28 @@ private:
     int64_t wide; // pixels of a cell, one more than its step
     int64_t high;
 };
+
+// Cells within the array's size are drawn by pixel rows over edges computed once; marks placed
+// elsewhere (which statements never make) cell by cell, keeping the order of all.
+void drawCells(Canvas& canvas, const ArrayGrid& grid, const Array& array) {
+    const int32_t count = array.value.Count();
+    const CellGrid edges =
+        grid.edges(std::clamp(array.dim.x, 0, count), std::clamp(array.dim.y, 0, count));
+    const auto inGrid = [&](const COLmark& m) {
+        return m.x >= 0 && m.y >= 0 && std::size_t(m.x) < edges.columns.size() &&
+               std::size_t(m.y) < edges.rows.size();
+    };
+    const COLmark* first = array.value.begin();
+    for (const COLmark* mark = first; mark != array.value.end(); ++mark) {
+        if (inGrid(*mark))
+            continue;
+        canvas.fillCells(edges, std::span(first, mark));
+        if (mark->colour != colourNone)
+            canvas.fillRect(mark->colour, grid.cell(*mark));
+        first = mark + 1;
+    }
+    canvas.fillCells(edges, std::span(first, array.value.end()));
+}
 
 // A figure's vertices on the canvas; drawn as points with a marker or when it has one vertex.
 struct FigureShape {
@@ -278,9 +314,7 @@ bool presentArray(const Array& item, PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr || grid.empty())
         return false;
-    for (const COLmark& mark : item.value)
-        if (mark.colour != colourNone)
-            canvas->fillRect(mark.colour, grid.cell(mark));
+    drawCells(*canvas, grid, item);
     return false;
 }
 

@@ -89,7 +89,7 @@ void Walk::run() {
 void Walk::openCanvas(ColourValue background) {
     if (canvas != nullptr && !correlating()) {
         canvas->reset();
-        canvas->fillRect(background, VRect{});
+        canvas->fillBackground(background);
     }
     canvasSize = canvas != nullptr ? canvas->clientSize() : VX{200, 200};
     if (traceOn)

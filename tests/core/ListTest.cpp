@@ -271,3 +271,44 @@ TEST(ValueSet, SharesWithACopyAndCopiesOnWrite) {
 }
 
 } // namespace
+
+namespace {
+
+// Caches of what a list holds trust its stamp: every change must give a new one.
+TEST_F(ListTest, EveryChangeGivesANewStampAndReadingNone) {
+    List list;
+    list.Append(new Counted(1));
+    const std::vector<std::function<void(List&)>> changes = {
+        [](List& l) { l.Append(new Counted(2)); },
+        [](List& l) { l.Prepend(new Counted(0)); },
+        [](List& l) { l.InsertAfter(l.First(), new Counted(5)); },
+        [](List& l) { List::EditIter(l).InsertBefore(new Counted(6)); },
+        [](List& l) { List::EditIter(l).Replace(new Counted(7)); },
+        [](List& l) { List::EditIter(l).Remove(true); },
+        [](List& l) { l.TakeFirst(); },
+        [](List& l) { l.Clear(); },
+    };
+    for (const auto& change : changes) {
+        const uint64_t before = list.Stamp();
+        List::Iter(list).Step();
+        List::EditIter unchanged(list);
+        unchanged.Step();
+        EXPECT_EQ(list.Stamp(), before);
+        change(list);
+        EXPECT_NE(list.Stamp(), before);
+    }
+    List other;
+    EXPECT_NE(other.Stamp(), list.Stamp());
+}
+
+TEST_F(ListTest, InsertAfterPlacesTheElementAndKeepsAppending) {
+    List list;
+    list.InsertAfter(nullptr, new Counted(2));
+    list.InsertAfter(nullptr, new Counted(1));
+    list.InsertAfter(list.First()->next, new Counted(3));
+    list.Append(new Counted(4));
+    EXPECT_EQ(valuesOf(list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list.Count(), 4);
+}
+
+} // namespace

@@ -39,6 +39,25 @@ TEST_F(KorviTool, RunsAStatementAndAnswersAQuery) {
     EXPECT_EQ(run.out, "# run ok\nScript run OK\n# query ok\n0.000j0.000k0.000 \"hello\"\n");
 }
 
+// A subpicture without a name lists as an empty line, which must not end the listing.
+TEST_F(KorviTool, AListGoesOnPastAnUnnamedSubpicture) {
+    const ProgramRun run = korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;",
+                                  "--list"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "# run ok\nScript run OK\n# list\nC\n\nA\nroot\n");
+}
+
+// The plain tool draws off-screen: it must not load the widget module, whose start-up it
+// would pay for on every run.
+TEST_F(KorviTool, APlainRunLoadsNoWidgets) {
+    qputenv("LD_DEBUG", "libs");
+    const ProgramRun run = korvi({"-e", "root text 'hello';", "--render", "out.png"});
+    qunsetenv("LD_DEBUG");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("libQt6Gui"), std::string::npos) << "the loader's trace is read";
+    EXPECT_EQ(run.err.find("libQt6Widgets"), std::string::npos);
+}
+
 TEST_F(KorviTool, ARefusedStatementFailsTheRun) {
     const ProgramRun run = korvi({"-e", "root pos 1j2k3 4j5;"});
     EXPECT_EQ(run.status, 1);

@@ -155,10 +155,11 @@ bool Runner::perform(const CommandLine::Action& action) {
     return false;
 }
 
+// Every result, the empty names of unnamed subpictures too.
 std::vector<std::string> Runner::readResults() {
     std::vector<std::string> texts;
-    for (String text = engine.nextResult(); text.Length() > 0; text = engine.nextResult())
-        texts.push_back(text.c_str());
+    while (engine.resultsLeft())
+        texts.push_back(engine.nextResult().c_str());
     return texts;
 }
 

@@ -141,16 +141,14 @@ TEST(ColDec, ReadsColoursAndMarks) {
 }
 
 TEST(ColDec, MarkPositionsCountRowsFromZero) {
-    ValueSet<COLmark> marks;
+    MarkList marks;
     Harness<ColDec> parent([](Decoder& p) { return new ColDec(p, 9999); },
                            [&](const ColDec& d) { marks = d.marks(); });
     parent.Scan("go 'WN' 'B';");
     ASSERT_EQ(marks.Count(), 3);
-    ValueSet<COLmark>::Iter iter(marks);
-    iter.Step();
-    iter.Step();
-    EXPECT_EQ(iter.Current().x, 0);
-    EXPECT_EQ(iter.Current().y, 1);
+    const COLmark& third = marks.begin()[2];
+    EXPECT_EQ(third.x, 0);
+    EXPECT_EQ(third.y, 1);
 }
 
 } // namespace

@@ -136,6 +136,28 @@ TEST(Decoder, TheStepBoundCutsALongText) {
     EXPECT_EQ(fits.tokens, (Tokens{"sign ;"}));
 }
 
+// Literals are passed over in runs; every character still counts one step.
+TEST(Decoder, TheStepBoundCountsEveryCharacterOfALiteral) {
+    for (const char* quote : {"'", "\""}) {
+        const std::string body(Decoder::maxSteps, 'x');
+        const std::string text = std::string(quote) + body + quote + ";";
+        RecordingDecoder decoder;
+        decoder.Scan(text.c_str());
+        EXPECT_TRUE(decoder.tokens.empty()) << quote;
+        ASSERT_NE(decoder.cutAt(), nullptr) << quote;
+        EXPECT_EQ(decoder.cutAt() - text.c_str(), Decoder::maxSteps) << quote;
+
+        // Exactly maxSteps characters, an escaped quote among them.
+        const std::string fitting = std::string(quote) + "a\\" + quote + "b" +
+                                    std::string(Decoder::maxSteps - 7, 'x') + quote + ";";
+        RecordingDecoder fits;
+        fits.Scan(fitting.c_str());
+        EXPECT_EQ(fits.cutAt(), nullptr) << quote;
+        ASSERT_EQ(fits.tokens.size(), 2u) << quote;
+        EXPECT_EQ(fits.tokens[0].substr(0, 13), std::string("literal a\\") + quote + "bx") << quote;
+    }
+}
+
 TEST(Decoder, NullTextDoesNothing) {
     RecordingDecoder decoder;
     decoder.Scan(nullptr);

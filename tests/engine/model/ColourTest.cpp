@@ -1,6 +1,7 @@
 #include "engine/model/Colour.h"
 
 #include "core/List.h"
+#include "engine/model/MarkList.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -80,10 +81,24 @@ TEST(Colour, AverageAndPercentage) {
 }
 
 TEST(Colour, MarkListTextIsTheColourTextAndASeparator) {
-    ValueSet<COLmark> marks;
+    MarkList marks;
     marks.Add(COLmark{rgb(255, 0, 0), 0, 0});
     marks.Add(COLmark{colourNone, 1, 0});
     EXPECT_EQ(str(marks.AsText()), "255 0 0  0 0 256  ");
+}
+
+// An array keeps the list the decoder handed over: adding to a copy must not change it.
+TEST(Colour, AMarkListCopyThatGrowsLeavesTheOriginalAlone) {
+    MarkList original;
+    original.Add(COLmark{rgb(255, 0, 0), 0, 0});
+    MarkList copy = original;
+    copy.Add(COLmark{rgb(0, 0, 255), 1, 0});
+    EXPECT_EQ(original.Count(), 1);
+    EXPECT_EQ(str(original.AsText()), "255 0 0  ");
+    EXPECT_EQ(str(copy.AsText()), "255 0 0  0 0 255  ");
+    const MarkList kept = copy.fitted();
+    EXPECT_EQ(str(kept.AsText()), str(copy.AsText()));
+    EXPECT_EQ(kept.end()[-1].x, 1);
 }
 
 } // namespace

@@ -66,10 +66,10 @@ struct Sample {
 
 std::vector<Sample> samples(SubPic& board) {
     const ValueSet<String> onOff = words({"on", "off"});
-    ValueSet<COLmark> oneRow;
+    MarkList oneRow;
     oneRow.Add(COLmark{colourNone, 0, 0});
     oneRow.Add(COLmark{rgb(255, 0, 0), 1, 0});
-    ValueSet<COLmark> twoRows;
+    MarkList twoRows;
     twoRows.Add(COLmark{rgb(255, 0, 0), 0, 0});
     twoRows.Add(COLmark{rgb(0, 0, 255), 0, 1});
     return {

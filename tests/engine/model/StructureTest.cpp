@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         board->param<ColourPar>().value = Blend{rgb(255, 0, 0), false};
-        ValueSet<COLmark> marks;
+        MarkList marks;
         marks.Add(COLmark{rgb(0, 0, 255), 0, 0});
         board->append(std::make_unique<Array>(marks, VX{1, 1}));
         for (const char* line : {"a", "b", "c"})
@@ -87,6 +87,15 @@ TEST_F(Walks, PrintsGoToTheEngineLog) {
     target.command(Command::print, "", 0);
     EXPECT_EQ(log.str(), "\n--- Subpicture ---\n    name  board\n  colour  255 0 0 (red) \n"
                          "Subpicture ---\n...name board\n...colour 255 0 0 (red) \n");
+}
+
+// A print of a large subpicture wrote its log a line and a flush at a time.
+TEST_F(Walks, PrintsWriteTheLogWithoutFlushingEachLine) {
+    LogCapture log;
+    board->Print();
+    target.command(Command::print, "", 0);
+    EXPECT_EQ(occurrences(log.str(), "\n"), 15);
+    EXPECT_EQ(log.flushes(), 0);
 }
 
 TEST(Save, OnlyANameIsOneShortStatement) {
@@ -306,7 +315,7 @@ TEST_F(WalkBounds, ALoopIsReportedAsALoop) {
 }
 
 TEST_F(WalkBounds, ASubpictureCountsOnceForEveryPathThatReachesIt) {
-    ValueSet<COLmark> cells;
+    MarkList cells;
     for (int i = 0; i < 9999; ++i)
         cells.Add(COLmark{rgb(0, 0, 0), i, 0});
     // Each path meets its hub (itself, name, link) and the leaf (itself, name, 9999 cells).
@@ -350,6 +359,56 @@ TEST_F(WalkBounds, ItemsWeighWhatTheyDraw) {
         fresh.root = fresh.newSubPic("root");
         fresh.root->append(c.heavy());
         EXPECT_EQ(fresh.structureTest(), PictureSpace::Structure::tooLarge) << c.what;
+    }
+}
+
+// A picture found sound is not walked again until it changes: every change that can break
+// it is seen.
+TEST_F(WalkBounds, AChangeAfterASoundTestIsTestedAgain) {
+    using Structure = PictureSpace::Structure;
+    using Change = void (*)(PictureSpace & space);
+    const struct {
+        const char* change;
+        Change make;
+        Structure found;
+    } cases[] = {
+        {"a link back up",
+         [](PictureSpace& s) { s.findSubPic("c50")->addLink(s.findSubPic("c9")); },
+         Structure::loop},
+        {"a level below the deepest",
+         [](PictureSpace& s) { s.findSubPic("c99")->addLink(s.newSubPic("deeper")); },
+         Structure::tooDeep},
+        {"cells beyond the weight",
+         [](PictureSpace& s) {
+             MarkList cells;
+             for (int i = 0; i < 9999; ++i)
+                 cells.Add(COLmark{rgb(0, 0, 0), i, 0});
+             for (int i = 0; i < 100; ++i)
+                 s.findSubPic("c99")->append(std::make_unique<Array>(cells, VX{9999, 1}));
+         },
+         Structure::tooLarge},
+        {"another root",
+         [](PictureSpace& s) {
+             s.root = s.findSubPic("c3");
+             s.root->addLink(s.root);
+         },
+         Structure::loop},
+        {"the subpictures replaced",
+         [](PictureSpace& s) {
+             s.subpics.Clear();
+             s.root = s.newSubPic("root");
+             s.root->addLink(s.root);
+         },
+         Structure::loop},
+        {"nothing", [](PictureSpace&) {}, Structure::sound},
+    };
+    for (const auto& c : cases) {
+        space.reset("root");
+        root = space.root;
+        chain(PictureSpace::maxDepth);
+        ASSERT_EQ(space.structureTest(), Structure::sound) << c.change;
+        c.make(space);
+        EXPECT_EQ(space.structureTest(), c.found) << c.change;
     }
 }
 

@@ -50,6 +50,21 @@ TEST_F(Target, SelectMakesTheSubpictureOnce) {
     EXPECT_EQ(space.subpics.Count(), 2);
 }
 
+TEST_F(Target, NamesFollowRenamesRemovalsAndErasures) {
+    SubPic* a = select("A");
+    target.command(Command::remove, "", keyName);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
+    SubPic* made = select("A");
+    EXPECT_NE(made, a);
+    EXPECT_TRUE(target.putText(keyName, "B", 0));
+    EXPECT_EQ(space.findSubPic("B"), made);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
+    target.command(Command::erase, "", 0);
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
+    SubPic* remade = select("B");
+    EXPECT_EQ(remade, space.subpics.First()->element) << "a new one";
+}
+
 TEST_F(Target, ASecondValueReplacesTheParameter) {
     select("A");
     target.putVertex(keyPos, VXXF{1, 2, 0});
@@ -152,7 +167,7 @@ TEST_F(Target, EveryKindOfStatementShowsInTheSaveForm) {
     target.putTextList(keyText, VXXF{}, words({"Step"}));
     target.putTextList(keyMenu, VXXF{}, words({"Go", "Stop"}));
     target.putText(keyKey, "q", 0);
-    ValueSet<COLmark> marks;
+    MarkList marks;
     marks.Add(COLmark{colourNone, 0, 0});
     target.putArray(keyArray, marks, VX{1, 1});
     target.putSolid(keyPrism, V3D{{2, 3}, 6, 0});
@@ -193,7 +208,7 @@ TEST_F(Target, KeyNumbersAnOperationDoesNotServeAreIgnored) {
     target.putText(keyText, "t", 0);
     target.putColour(keyPos, 0, GStyle{});
     target.putTextList(keyKey, VXXF{}, words({"w"}));
-    target.putArray(keyText, ValueSet<COLmark>(), VX{});
+    target.putArray(keyText, MarkList(), VX{});
     target.putDrag(keyPos, SDrag{});
     EXPECT_EQ(target.current->Count(), before);
 }

@@ -42,6 +42,27 @@ TEST_F(SubPicOrder, LinksFollowParametersInTheOrderAdded) {
     EXPECT_EQ(linkTarget(*pic->item(keyLink, 1)), c);
 }
 
+// addLink remembers where its links end; every other change of the items must move that place.
+TEST_F(SubPicOrder, LinksStayInPlaceAndSingleWhateverChangesBetweenThem) {
+    pic->addLink(b);
+    pic->unlink(b);
+    pic->addLink(c);
+    pic->addLink(b);
+    addText("t");
+    pic->param(keyColour);
+    pic->addLink(pic);
+    pic->removeItems(keyLink);
+    pic->addLink(c);
+    pic->addLink(c);
+    pic->param(keyPos);
+    pic->addLink(b);
+    pic->Prepend(new Link(pic));
+    pic->addLink(pic);
+    EXPECT_EQ(keysOf(*pic), (Keys{18, 1, 5, 12, 18, 18, 24}));
+    EXPECT_EQ(linkTarget(*pic->item(keyLink, 1)), c);
+    EXPECT_EQ(linkTarget(*pic->item(keyLink, 2)), b);
+}
+
 TEST_F(SubPicOrder, ItemCountsOneKindFromZero) {
     for (const char* line : {"a", "b", "c"})
         addText(line);
@@ -178,6 +199,32 @@ TEST_F(Space, FindGivesTheNewestOfAName) {
     EXPECT_EQ(space.findSubPic("a"), nullptr);
     EXPECT_EQ(space.findSubPic("B"), nullptr);
     EXPECT_EQ(space.subpics.Count(), 2);
+}
+
+// Names are indexed; each way a name comes or goes keeps the index in step.
+TEST_F(Space, NamesFollowRenamesErasuresAndRemovals) {
+    SubPic* older = space.newSubPic("A");
+    SubPic* newer = space.newSubPic("A");
+    space.eraseSubPic(newer);
+    EXPECT_EQ(space.findSubPic("A"), older);
+    older->param<NamePar>().value = "B";
+    space.renamed(*older, "A");
+    EXPECT_EQ(space.findSubPic("B"), older);
+    EXPECT_EQ(space.findSubPic("A"), nullptr);
+    SubPic* again = space.newSubPic("A");
+    again->param<NamePar>().value = "B";
+    space.renamed(*again, "A");
+    EXPECT_EQ(space.findSubPic("B"), again) << "the newer of two";
+    space.eraseSubPic(again);
+    EXPECT_EQ(space.findSubPic("B"), older);
+    older->removeItems(keyName);
+    space.renamed(*older, "B");
+    EXPECT_EQ(space.findSubPic("B"), nullptr);
+    EXPECT_EQ(space.findSubPic(""), older);
+    space.subpics.Clear();
+    space.root = space.newSubPic("B");
+    EXPECT_EQ(space.findSubPic("B"), space.root);
+    EXPECT_EQ(space.findSubPic(""), nullptr);
 }
 
 TEST_F(Space, EraseRemovesEveryLinkToIt) {

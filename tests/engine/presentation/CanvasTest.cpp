@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -125,6 +127,63 @@ TEST_F(CanvasTest, FillRectCoversThePixelsBetweenItsCorners) {
     canvas.fillRect(red, VRect{12, 8, 2, 3}); // corners in any order
     EXPECT_EQ(count(red), 10 * 5);
     EXPECT_EQ(count(red, 2, 3, 12, 8), 10 * 5);
+}
+
+// A grid of cells `columns` × `rows` of the given column and row edges, row by row, the
+// colours taken in turn from a list in which none stands for an empty cell.
+std::vector<COLmark> gridCells(int columns, int rows, const std::vector<ColourValue>& colours) {
+    std::vector<COLmark> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(COLmark{colours[cells.size() % colours.size()], c, r});
+    return cells;
+}
+
+// fillCells writes by pixel rows and leaves out the part of a pending background that opaque
+// cells cover: the pixels must be those of the background and then every cell's fillRect.
+TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
+    const CellGrid meeting{{{2, 9}, {8, 15}, {14, 21}, {21, 28}}, {{1, 6}, {5, 10}, {10, 16}}};
+    const CellGrid apart{{{2, 6}, {9, 12}, {20, 21}}, {{1, 4}, {8, 16}}};
+    const CellGrid reversed{{{40, 30}, {31, 25}}, {{30, 20}, {21, 12}}};
+    const struct {
+        const char* what;
+        CellGrid grid;
+        std::vector<COLmark> cells;
+        VRect clip;
+        bool yUp;
+    } cases[] = {
+        {"opaque", meeting, gridCells(4, 3, {red, blue, black}), VRect{}, true},
+        {"opaque, y down", meeting, gridCells(4, 3, {red, blue}), VRect{}, false},
+        {"opaque, clipped", meeting, gridCells(4, 3, {blue, red}), VRect{4, 3, 19, 13}, true},
+        {"clip beside", meeting, gridCells(4, 3, {blue}), VRect{30, 20, 50, 30}, true},
+        {"an empty cell", meeting, gridCells(4, 3, {red, blue, colourNone}), VRect{}, true},
+        {"short rows", meeting, {{red, 0, 0}, {blue, 1, 0}, {red, 0, 1}}, VRect{}, true},
+        {"out of order",
+         meeting,
+         {{red, 1, 1}, {blue, 0, 1}, {black, 1, 0}, {red, 0, 0}},
+         VRect{},
+         true},
+        {"gaps", apart, gridCells(3, 2, {red, blue}), VRect{}, true},
+        {"edges given backwards", reversed, gridCells(2, 2, {red, blue, black, red}), VRect{},
+         true},
+    };
+    for (const auto& c : cases) {
+        Canvas cells(W, H), rects(W, H);
+        for (Canvas* canvas : {&cells, &rects}) {
+            canvas->setYUp(c.yUp);
+            canvas->fillRect(black, VRect{});
+        }
+        cells.fillBackground(white);
+        cells.setClip(c.clip);
+        cells.fillCells(c.grid, c.cells);
+        rects.fillRect(white, VRect{});
+        rects.setClip(c.clip);
+        for (const COLmark& cell : c.cells) {
+            const VX across = c.grid.columns[cell.x], up = c.grid.rows[cell.y];
+            rects.fillRect(cell.colour, VRect{across.x, up.x, across.y, up.y});
+        }
+        EXPECT_EQ(cells.image(), rects.image()) << c.what;
+    }
 }
 
 TEST_F(CanvasTest, ClipLimitsDrawingAndAnEmptyClipRemovesIt) {
@@ -324,6 +383,50 @@ TEST_F(CanvasTextTest, OpaqueBackgroundFillsTheTextCell) {
     EXPECT_FALSE(inked(qtColour(white)).isEmpty());
     EXPECT_EQ(canvas.image().pixel(10, 300 - 20 - extent.y), qtColour(white))
         << "fillRect leaves the background transparent";
+}
+
+// The pixels of QPainter::drawText with the font Canvas::setFont makes, the text's lower left
+// corner at canvas (x, y) of a 200 × 300 white image.
+// The text drawn by Qt alone in the font whose lines are at most size high, the largest
+// such, with its line's lower left corner at canvas point (x, y) of a 200 × 300 image.
+QImage drawnByQt(const char* face, int size, const char* text, int x, int y) {
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QFont font{QString(face)};
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    int pixels = size;
+    for (font.setPixelSize(pixels); pixels > 1 && QFontMetrics(font, &image).height() > size;)
+        font.setPixelSize(--pixels);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(qtColour(red)));
+    painter.drawText(QPoint(x, 300 - y - size + painter.fontMetrics().ascent()),
+                     QString::fromLatin1(text));
+    return image;
+}
+
+// Texts drawn again are drawn from their kept glyphs: in the font they were shaped in, with the
+// pixels of drawing them anew.
+TEST_F(CanvasTextTest, TextsDrawnAgainGiveThePixelsOfDrawingThemAnew) {
+    const struct {
+        const char* face;
+        int size;
+        const char* text;
+    } cases[] = {
+        {"DejaVu Sans", 16, "Generation 42"}, {"DejaVu Sans", 20, "Generation 42"},
+        {"DejaVu Serif", 13, "Run10 fi ffl"}, {"Courier", 18, "a\tb  c ~"},
+        {"DejaVu Sans", 16, "caf\xe9 \xad"},
+    };
+    for (const auto& c : cases)
+        for (int time = 0; time < 2; ++time) {
+            canvas.fillRect(white, VRect{});
+            canvas.setFont(c.face, c.size, false);
+            canvas.setTextColours(red, colourNone);
+            canvas.drawText(VX{7, 40}, c.text);
+            EXPECT_EQ(canvas.image(), drawnByQt(c.face, c.size, c.text, 7, 40))
+                << c.face << " " << c.size << " " << c.text << " time " << time;
+        }
 }
 
 TEST_F(CanvasTextTest, FontSizeAndWeight) {

@@ -207,7 +207,7 @@ TEST_F(Primitives, HugeValuesStayBounded) {
         far + ";",
         "P array 'R';",
     };
-    ValueSet<COLmark> marks;
+    MarkList marks;
     marks.Add(COLmark{red, INT32_MAX - 1, INT32_MAX - 1});
     marks.Add(COLmark{red, INT32_MIN, 0});
     for (const std::string& c : cases) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/String.h"
+#include "engine/model/Colour.h"
+
+#include <memory>
+#include <vector>
+
+// The marks of an array in the order they were written, stored flat: one COLmark per cell,
+// without an element object or a node each (an array of the Life game is remade every
+// generation). Copies share the marks; adding to a shared list first makes it its own, so a
+// list an array holds never changes.
+class MarkList {
+public:
+    MarkList() = default;
+    // The marks in storage of exactly their number.
+    explicit MarkList(const std::vector<COLmark>& written)
+        : marks(std::make_shared<std::vector<COLmark>>(written)) {}
+
+    void Add(const COLmark& mark);
+    int Count() const { return marks ? static_cast<int>(marks->size()) : 0; }
+    const COLmark* begin() const { return marks ? marks->data() : nullptr; }
+    const COLmark* end() const { return begin() + Count(); }
+    // Each mark's colour text followed by a blank, the last one included.
+    String AsText() const;
+    // The same marks in storage of exactly their size, for a list that is kept.
+    MarkList fitted() const;
+
+private:
+    std::shared_ptr<std::vector<COLmark>> marks;
+};
+
+inline String textOf(const MarkList& marks) {
+    return marks.AsText();
+}
