@@ -10,21 +10,20 @@
 
 namespace {
 
-enum Control {
-    closeId = 1053,
-    viewId = 1054,
-    findId = 7,
-    searchId = 1059,
-    listId = 1060,
-};
+// The names the template's controls are found by.
+constexpr const char* closeName = "close";
+constexpr const char* viewName = "view";
+constexpr const char* findName = "find";
+constexpr const char* searchName = "search";
+constexpr const char* listName = "list";
 
-const ControlRow rows[] = {
-    {closeId, pushButton, "&Close", {125, 140, 50, 14}},
-    {viewId, defaultButton, "&View", {5, 140, 50, 14}},
-    {findId, pushButton, "&Find all", {65, 140, 50, 14}},
-    {0, label, "Search string", {5, 5, 45, 10}},
-    {searchId, editField, "", {55, 5, 65, 12}},
-    {listId, listBox, "", {5, 25, 170, 105}},
+const TemplateControl controls[] = {
+    {pushButton, "&Close", closeName, 125, 140, 50, 14},
+    {defaultButton, "&View", viewName, 5, 140, 50, 14},
+    {pushButton, "&Find all", findName, 65, 140, 50, 14},
+    {staticText, "Search string", "label", 5, 5, 45, 10},
+    {editField, "", searchName, 55, 5, 65, 12},
+    {listBox, "", listName, 5, 25, 170, 105},
 };
 
 // Lowered as Search lowers the texts it searches: the letters A to Z only.
@@ -39,13 +38,13 @@ String lowered(const QString& text) {
 } // namespace
 
 helpDlg2::helpDlg2(HelpMgr& manager)
-    : HelpWindow(manager, true, "Help Index", {182, 160}, rows),
-      search(built<QLineEdit>(*this, searchId)), find(built<QPushButton>(*this, findId)),
-      view(built<QPushButton>(*this, viewId)) {
+    : HelpWindow(manager, true, "Help Index", {182, 160}, controls),
+      search(built<QLineEdit>(*this, searchName)), find(built<QPushButton>(*this, findName)),
+      view(built<QPushButton>(*this, viewName)) {
     items.reserve(owner.Topics());
-    onClick(closeId, [this] { reject(); });
-    onClick(findId, [this] { FillList(); });
-    onClick(viewId, [this] { viewSelected(); });
+    onClick(closeName, [this] { reject(); });
+    onClick(findName, [this] { FillList(); });
+    onClick(viewName, [this] { viewSelected(); });
     connect(&search, &QLineEdit::textChanged, this, &helpDlg2::searchEdited);
     connect(&list(), &QListWidget::itemSelectionChanged, this, [this] { view.setDefault(true); });
     connect(&list(), &QListWidget::itemDoubleClicked, this, &helpDlg2::viewSelected);
@@ -86,5 +85,5 @@ void helpDlg2::viewSelected() {
 }
 
 QListWidget& helpDlg2::list() const {
-    return control<QListWidget>(*this, listId, "No listbox in Help");
+    return control<QListWidget>(*this, listName, "No listbox in Help");
 }

@@ -16,24 +16,23 @@
 
 namespace {
 
-enum Control {
-    closeId = 1053,
-    nextId = 1054,
-    previousId = 1055,
-    firstId = 1056,
-    headId = 1057,
-    textId = 1016,
-    indexId = 1001,
-};
+// The names the template's controls are found by.
+constexpr const char* closeName = "close";
+constexpr const char* nextName = "next";
+constexpr const char* previousName = "previous";
+constexpr const char* firstName = "first";
+constexpr const char* headName = "head";
+constexpr const char* textName = "text";
+constexpr const char* indexName = "index";
 
-const ControlRow rows[] = {
-    {closeId, defaultButton, "&Close", {300, 170, 50, 14}},
-    {nextId, pushButton, "&Next", {65, 170, 50, 14}},
-    {previousId, pushButton, "&Previous", {5, 170, 50, 14}},
-    {firstId, pushButton, "&First", {125, 170, 50, 14}},
-    {headId, headField, "", {50, 5, 265, 15}},
-    {textId, richText, "", {5, 25, 345, 135}},
-    {indexId, pushButton, "Index...", {240, 170, 50, 15}},
+const TemplateControl controls[] = {
+    {defaultButton, "&Close", closeName, 300, 170, 50, 14},
+    {pushButton, "&Next", nextName, 65, 170, 50, 14},
+    {pushButton, "&Previous", previousName, 5, 170, 50, 14},
+    {pushButton, "&First", firstName, 125, 170, 50, 14},
+    {headField, "", headName, 50, 5, 265, 15},
+    {richText, "", textName, 5, 25, 345, 135},
+    {pushButton, "Index...", indexName, 240, 170, 50, 15},
 };
 
 bool isSentenceEnd(char c) {
@@ -125,13 +124,14 @@ int TextPlaces::toText(int documentPosition) const {
     return documentPosition + k;
 }
 
-helpDlg1::helpDlg1(HelpMgr& manager) : HelpWindow(manager, false, "Help Topic", {357, 191}, rows) {
-    initialiseView(built<QTextEdit>(*this, textId));
-    onClick(closeId, [this] { reject(); });
-    onClick(nextId, [this] { ShowTopic(HelpMgr::currentTopic + 1); });
-    onClick(previousId, [this] { previous(); });
-    onClick(firstId, [this] { ShowTopic(0); });
-    onClick(indexId, [this] { owner.Open("Index"); });
+helpDlg1::helpDlg1(HelpMgr& manager)
+    : HelpWindow(manager, false, "Help Topic", {357, 191}, controls) {
+    initialiseView(built<QTextEdit>(*this, textName));
+    onClick(closeName, [this] { reject(); });
+    onClick(nextName, [this] { ShowTopic(HelpMgr::currentTopic + 1); });
+    onClick(previousName, [this] { previous(); });
+    onClick(firstName, [this] { ShowTopic(0); });
+    onClick(indexName, [this] { owner.Open("Index"); });
     ShowTopic(0);
 }
 
@@ -166,8 +166,8 @@ void helpDlg1::showText(const String& text) {
 }
 
 void helpDlg1::enableSteps(int i) {
-    button(nextId, "No Next button in Help").setEnabled(i < owner.Topics() - 1);
-    button(previousId, "No Previous button in Help").setEnabled(i > 0);
+    button(nextName, "No Next button in Help").setEnabled(i < owner.Topics() - 1);
+    button(previousName, "No Previous button in Help").setEnabled(i > 0);
 }
 
 void helpDlg1::MarkLinks() {
@@ -215,7 +215,7 @@ int helpDlg1::LinkAt(int p) const {
 }
 
 void helpDlg1::EnableIndexButton(bool enable) {
-    button(indexId, "No Index button in Help").setEnabled(enable);
+    button(indexName, "No Index button in Help").setEnabled(enable);
 }
 
 // A selection made with the mouse is followed once the button is let go, so that the
@@ -251,13 +251,13 @@ void helpDlg1::showPointerOver(QPoint point) {
 }
 
 QTextEdit& helpDlg1::view() const {
-    return control<QTextEdit>(*this, textId, "No Rich-edit in Help");
+    return control<QTextEdit>(*this, textName, "No Rich-edit in Help");
 }
 
 QLabel& helpDlg1::head() const {
-    return control<QLabel>(*this, headId, "Static control missing");
+    return control<QLabel>(*this, headName, "Static control missing");
 }
 
-QPushButton& helpDlg1::button(int id, const char* missing) const {
-    return control<QPushButton>(*this, id, missing);
+QPushButton& helpDlg1::button(const char* name, const char* missing) const {
+    return control<QPushButton>(*this, name, missing);
 }

@@ -55,7 +55,7 @@ private:
     void showPointerOver(QPoint point);
     QTextEdit& view() const;
     QLabel& head() const;
-    QPushButton& button(int id, const char* missing) const;
+    QPushButton& button(const char* name, const char* missing) const;
 
     int back = -1;
     TextPlaces places;

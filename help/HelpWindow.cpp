@@ -1,12 +1,10 @@
 #include "HelpWindow.h"
 
 #include "korvi/Tomeo.h"
-#include "platform/DialogUnits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
@@ -29,17 +27,7 @@ void keepUsableBesideModal(QWidget& window) {
 
 } // namespace
 
-QWidget* pushButton(QWidget& dialog, const char* text) {
-    return new QPushButton(text, &dialog);
-}
-
-QWidget* defaultButton(QWidget& dialog, const char* text) {
-    auto* button = new QPushButton(text, &dialog);
-    button->setDefault(true);
-    return button;
-}
-
-QWidget* headField(QWidget& dialog, const char*) {
+QWidget* headField(QDialog& dialog, const QString&) {
     auto* head = new QLabel(&dialog);
     head->setAlignment(Qt::AlignCenter);
     head->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -48,24 +36,16 @@ QWidget* headField(QWidget& dialog, const char*) {
     return head;
 }
 
-QWidget* richText(QWidget& dialog, const char*) {
+QWidget* richText(QDialog& dialog, const QString&) {
     auto* text = new QTextEdit(&dialog);
     text->setReadOnly(true);
     return text;
 }
 
-QWidget* editField(QWidget& dialog, const char*) {
-    return new QLineEdit(&dialog);
-}
-
-QWidget* listBox(QWidget& dialog, const char*) {
+QWidget* listBox(QDialog& dialog, const QString&) {
     auto* list = new QListWidget(&dialog);
     paintHelpColours(*list);
     return list;
-}
-
-QWidget* label(QWidget& dialog, const char* text) {
-    return new QLabel(text, &dialog);
 }
 
 void paintHelpColours(QWidget& control) {
@@ -83,18 +63,11 @@ QString helpText(const char* bytes) {
 }
 
 HelpWindow::HelpWindow(HelpMgr& owner, bool index, const char* caption, QSize size,
-                       std::span<const ControlRow> rows)
+                       std::span<const TemplateControl> controls)
     : owner(owner), index(index) {
     setWindowTitle(caption);
-    const DialogUnits units(dialogFont());
-    setFixedSize(units.size(size.width(), size.height()));
-    for (const ControlRow& row : rows) {
-        QWidget* made = row.make(*this, row.text);
-        if (row.id != 0)
-            made->setObjectName(QString::number(row.id));
-        const QRect& place = row.place;
-        units.place(*made, place.x(), place.y(), place.width(), place.height());
-    }
+    buildFromTemplate(*this, size, controls);
+    setFixedSize(this->size());
 }
 
 void HelpWindow::present() {
@@ -113,6 +86,6 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
         this, [this] { owner.CloseDlg(index); }, Qt::QueuedConnection);
 }
 
-void HelpWindow::onClick(int id, const std::function<void()>& action) {
-    connect(&built<QPushButton>(*this, id), &QPushButton::clicked, this, action);
+void HelpWindow::onClick(const char* name, const std::function<void()>& action) {
+    connect(&built<QPushButton>(*this, name), &QPushButton::clicked, this, action);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DialogTemplate.h"
+
 #include <cassert>
 #include <functional>
 #include <span>
@@ -13,23 +15,10 @@
 class HelpMgr;
 class QCloseEvent;
 
-// One control of a dialog template: its id (0 for one that nobody looks up), how it is
-// made, its text, and its place and size in dialog units.
-struct ControlRow {
-    int id;
-    QWidget* (*make)(QWidget& dialog, const char* text);
-    const char* text;
-    QRect place;
-};
-
-// The makers of the template rows.
-QWidget* pushButton(QWidget& dialog, const char* text);
-QWidget* defaultButton(QWidget& dialog, const char* text);
-QWidget* headField(QWidget& dialog, const char* text);
-QWidget* richText(QWidget& dialog, const char* text);
-QWidget* editField(QWidget& dialog, const char* text);
-QWidget* listBox(QWidget& dialog, const char* text);
-QWidget* label(QWidget& dialog, const char* text);
+// The help's own makers of template rows, beside the common ones.
+QWidget* headField(QDialog& dialog, const QString& text);
+QWidget* richText(QDialog& dialog, const QString& text);
+QWidget* listBox(QDialog& dialog, const QString& text);
 
 // Help is dark blue on pale yellow: the topic text, its head and the index list.
 void paintHelpColours(QWidget& control);
@@ -38,15 +27,15 @@ void paintHelpColours(QWidget& control);
 QString helpText(const char* bytes);
 
 template <class T>
-T* findControl(const QWidget& dialog, int id) {
-    return dialog.findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+T* findControl(const QWidget& dialog, const char* name) {
+    return dialog.findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
 // The control of the dialog with that id; a missing one is a programming error, reported
 // with the text missing.
 template <class T>
-T& control(const QWidget& dialog, int id, const char* missing) {
-    T* found = findControl<T>(dialog, id);
+T& control(const QWidget& dialog, const char* name, const char* missing) {
+    T* found = findControl<T>(dialog, name);
     if (!found)
         throw std::logic_error(missing);
     return *found;
@@ -54,8 +43,8 @@ T& control(const QWidget& dialog, int id, const char* missing) {
 
 // A control that the dialog has just built from its own template.
 template <class T>
-T& built(const QWidget& dialog, int id) {
-    T* found = findControl<T>(dialog, id);
+T& built(const QWidget& dialog, const char* name) {
+    T* found = findControl<T>(dialog, name);
     assert(found);
     return *found;
 }
@@ -66,7 +55,7 @@ T& built(const QWidget& dialog, int id) {
 class HelpWindow : public QDialog {
 public:
     HelpWindow(HelpMgr& owner, bool index, const char* caption, QSize size,
-               std::span<const ControlRow> rows);
+               std::span<const TemplateControl> controls);
 
     // Restores and activates the window, usable beside a modal window that runs.
     void present();
@@ -74,8 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Calls action when the template's button id is clicked.
-    void onClick(int id, const std::function<void()>& action);
+    // Calls action when the template's button of that name is clicked.
+    void onClick(const char* name, const std::function<void()>& action);
 
     HelpMgr& owner;
 

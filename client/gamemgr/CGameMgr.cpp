@@ -4,7 +4,7 @@
 #include "client/life/GameFile.h"
 #include "client/life/PatternFile.h"
 #include "korvi/Messenger.h"
-#include "platform/DialogUnits.h"
+#include "platform/DialogTemplate.h"
 
 #include <algorithm>
 #include <ostream>
@@ -28,42 +28,6 @@ const char* const saveFirst =
 // the file at its record.
 constexpr qsizetype maxNameBytes = 999;
 
-// A control's place in the dialog template, in dialog units.
-struct Place {
-    int x, y, width, height;
-};
-
-// One control of the template: what makes it, its text and the name it is found by.
-struct Control {
-    QWidget* (*make)(QDialog& dialog, const QString& text);
-    const char* text;
-    const char* name;
-    Place place;
-};
-
-QWidget* button(QDialog& dialog, const QString& text) {
-    auto* made = new QPushButton(text, &dialog);
-    made->setAutoDefault(false);
-    return made;
-}
-
-// Behind the controls it frames, which the template lists before it.
-QWidget* groupBox(QDialog& dialog, const QString& text) {
-    auto* made = new QGroupBox(text, &dialog);
-    made->lower();
-    return made;
-}
-
-QWidget* label(QDialog& dialog, const QString& text) {
-    return new QLabel(text, &dialog);
-}
-
-// The platform font may be wider than the template's; a static text keeps all of its text.
-void widenToText(QWidget& control) {
-    if (auto* text = qobject_cast<QLabel*>(&control))
-        text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
-}
-
 class NameLength : public QValidator {
 public:
     using QValidator::QValidator;
@@ -85,27 +49,26 @@ QWidget* gameList(QDialog& dialog, const QString&) {
     return list;
 }
 
-constexpr int templateWidth = 217;
-constexpr int templateHeight = 175;
+constexpr QSize templateSize(217, 175);
 
 // In the template's order, which is also the order of the focus chain.
-const Control controls[] = {
-    {button, "OK", "ok", {155, 138, 50, 14}},
-    {button, "Cancel", "cancel", {155, 157, 50, 14}},
-    {button, "New", "new", {15, 20, 50, 15}},
-    {button, "Open...", "open", {15, 40, 50, 15}},
-    {button, "Save", "save", {15, 60, 50, 15}},
-    {groupBox, "Game files", "gameFiles", {5, 5, 75, 75}},
-    {gameList, "", "games", {110, 15, 95, 65}},
-    {groupBox, "Current game", "currentGame", {5, 110, 130, 60}},
-    {nameEdit, "", "name", {45, 126, 70, 12}},
-    {label, "Name", "nameLabel", {15, 126, 20, 8}},
-    {button, "Rename", "rename", {50, 145, 35, 15}},
-    {button, "Delete", "delete", {90, 145, 35, 15}},
-    {button, "Help", "help", {155, 115, 50, 15}},
-    {button, "Add", "add", {10, 145, 35, 15}},
-    {label, "Press OK to use selected game", "hint", {105, 85, 105, 10}},
-    {groupBox, "Available games", "availableGames", {100, 5, 115, 95}},
+const TemplateControl controls[] = {
+    {defaultButton, "OK", "ok", 155, 138, 50, 14},
+    {pushButton, "Cancel", "cancel", 155, 157, 50, 14},
+    {pushButton, "New", "new", 15, 20, 50, 15},
+    {pushButton, "Open...", "open", 15, 40, 50, 15},
+    {pushButton, "Save", "save", 15, 60, 50, 15},
+    {groupBox, "Game files", "gameFiles", 5, 5, 75, 75},
+    {gameList, "", "games", 110, 15, 95, 65},
+    {groupBox, "Current game", "currentGame", 5, 110, 130, 60},
+    {nameEdit, "", "name", 45, 126, 70, 12},
+    {staticText, "Name", "nameLabel", 15, 126, 20, 8},
+    {pushButton, "Rename", "rename", 50, 145, 35, 15},
+    {pushButton, "Delete", "delete", 90, 145, 35, 15},
+    {pushButton, "Help", "help", 155, 115, 50, 15},
+    {pushButton, "Add", "add", 10, 145, 35, 15},
+    {staticText, "Press OK to use selected game", "hint", 105, 85, 105, 10},
+    {groupBox, "Available games", "availableGames", 100, 5, 115, 95},
 };
 
 // A line of the list. It keeps the game's name as bytes, which its text may not hold
@@ -153,16 +116,8 @@ CGameMgr::CGameMgr(Game& current, int32_t boardSize, FileChooser& files, std::os
 }
 
 void CGameMgr::buildControls() {
-    const DialogUnits units(dialogFont());
-    setFixedSize(units.size(templateWidth, templateHeight));
-    for (const Control& control : controls) {
-        QWidget* made = control.make(*this, tr(control.text));
-        made->setObjectName(control.name);
-        const Place& p = control.place;
-        units.place(*made, p.x, p.y, p.width, p.height);
-        widenToText(*made);
-    }
-    findChild<QPushButton*>("ok")->setDefault(true);
+    buildFromTemplate(*this, templateSize, controls);
+    setFixedSize(size());
     list = findChild<QListWidget*>("games");
     nameField = findChild<QLineEdit*>("name");
     addButton = findChild<QPushButton*>("add");

@@ -8,9 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CanvasControl::CanvasControl(Engine& engine, QWidget* parent) : QFrame(parent), engine(engine) {
+CanvasControl::CanvasControl(QWidget& parent) : QFrame(&parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setObjectName("canvas");
+}
+
+void CanvasControl::attach(Engine& shown) {
+    engine = &shown;
+    presented = false;
+    update();
 }
 
 VX CanvasControl::canvasPoint(QPoint position) const {
@@ -19,7 +24,7 @@ VX CanvasControl::canvasPoint(QPoint position) const {
 }
 
 bool CanvasControl::fitCanvas() {
-    Canvas* canvas = engine.canvas();
+    Canvas* canvas = engine->canvas();
     const VX size{contentsRect().width(), contentsRect().height()};
     if (canvas == nullptr || (canvas->clientSize().x == size.x && canvas->clientSize().y == size.y))
         return false;
@@ -31,11 +36,13 @@ bool CanvasControl::fitCanvas() {
 // size, or no presentation yet, asks for one here.
 void CanvasControl::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    if (engine == nullptr)
+        return;
     if (fitCanvas() || !presented) {
         presented = true;
-        engine.present(true);
+        engine->present(true);
     }
-    if (const Canvas* canvas = engine.canvas())
+    if (const Canvas* canvas = engine->canvas())
         QPainter(this).drawImage(contentsRect().topLeft(), canvas->image());
 }
 

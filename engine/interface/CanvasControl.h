@@ -6,7 +6,7 @@
 
 class Engine;
 
-// The control that shows the engine's canvas in the canvas window. Its contents area is the
+// The control that shows an engine's canvas in the canvas window. Its contents area is the
 // canvas: it keeps the canvas the size of that area, has the picture presented again when
 // the area's size changed, and copies the canvas to the screen when painted. Mouse events
 // arrive as canvas points, y upward from the area's bottom edge.
@@ -14,7 +14,10 @@ class CanvasControl : public QFrame {
     Q_OBJECT
 
 public:
-    CanvasControl(Engine& engine, QWidget* parent);
+    explicit CanvasControl(QWidget& parent);
+
+    // From now on the control shows the canvas of engine, which outlives it.
+    void attach(Engine& engine);
 
     // The canvas point of a position in the control: x from the contents area's left edge,
     // y up from its bottom edge (a position on its top row gives its height).
@@ -35,6 +38,6 @@ private:
     // Fits the canvas to the contents area; true when its size changed.
     bool fitCanvas();
 
-    Engine& engine;
+    Engine* engine = nullptr;
     bool presented = false;
 };

@@ -8,7 +8,7 @@
 #include "korvi/DataFiles.h"
 #include "korvi/KVIfc.h"
 #include "korvi/Tomeo.h"
-#include "platform/DialogUnits.h"
+#include "platform/DialogTemplate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,31 +25,31 @@
 
 namespace {
 
-// A control's place in the dialog template, in dialog units.
-struct Place {
-    int x, y, width, height;
-};
+QWidget* canvasControl(QDialog& dialog, const QString&) {
+    return new CanvasControl(dialog);
+}
+
+// Out of sight but able to take the keyboard focus, which a hidden widget cannot; never
+// more than one character.
+QWidget* keyField(QDialog& dialog, const QString&) {
+    auto* field = new QLineEdit(&dialog);
+    field->setMaxLength(1);
+    field->setMaximumSize(0, 0);
+    return field;
+}
 
 constexpr QSize templateSize(432, 342);
-constexpr Place exitPlace{190, 5, 50, 14};
-constexpr Place helpPlace{130, 5, 50, 15};
-constexpr Place canvasPlace{10, 25, 415, 310};
-constexpr Place squarePlace{70, 5, 50, 15};
-constexpr Place managerPlace{10, 5, 50, 15};
-constexpr Place keyPlace{335, 5, 15, 12};
+const TemplateControl controls[] = {
+    {pushButton, "Exit", "exit", 190, 5, 50, 14},
+    {defaultButton, "Help", "help", 130, 5, 50, 15},
+    {canvasControl, "", "canvas", 10, 25, 415, 310},
+    {pushButton, "Make square", "square", 70, 5, 50, 15},
+    {pushButton, "Manager...", "manager", 10, 5, 50, 15},
+    {keyField, "", "key", 335, 5, 15, 12},
+};
+
 // Popup menu items carry these identifiers from the first line on.
 constexpr int firstPopupId = 1024;
-
-void place(QWidget& control, const DialogUnits& units, const Place& p) {
-    units.place(control, p.x, p.y, p.width, p.height);
-}
-
-QPushButton* button(QWidget* dialog, const char* text, const char* name) {
-    auto* made = new QPushButton(QObject::tr(text), dialog);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
 
 // The file can be opened for reading, and is a file; looked for as Tomeo's reader will.
 bool readable(const String& path) {
@@ -87,33 +87,19 @@ KanvasDlg::~KanvasDlg() {
     engine.setRepaintRequest(nullptr);
 }
 
-// The controls in template order, which is also the order of the focus chain.
 void KanvasDlg::buildControls() {
-    const DialogUnits units(dialogFont());
-    resize(units.size(templateSize.width(), templateSize.height()));
-    place(*button(this, "Exit", "exit"), units, exitPlace);
-    QPushButton* help = button(this, "Help", "help");
-    help->setDefault(true);
-    place(*help, units, helpPlace);
-    canvasCtl = new CanvasControl(engine, this);
-    place(*canvasCtl, units, canvasPlace);
-    place(*button(this, "Make square", "square"), units, squarePlace);
-    managerButton = button(this, "Manager...", "manager");
-    place(*managerButton, units, managerPlace);
-    keyField = new QLineEdit(this);
-    keyField->setObjectName("key");
-    keyField->setMaxLength(1);
-    place(*keyField, units, keyPlace);
-    // Out of sight but able to take the keyboard focus, which a hidden widget cannot.
-    keyField->resize(0, 0);
+    buildFromTemplate(*this, templateSize, controls);
+    canvasCtl = findChild<CanvasControl*>("canvas");
+    canvasCtl->attach(engine);
+    managerButton = findChild<QPushButton*>("manager");
+    keyField = findChild<QLineEdit*>("key");
     previousClient = size();
 }
 
 void KanvasDlg::connectControls() {
     connect(findChild<QPushButton*>("exit"), &QPushButton::clicked, this, &QDialog::reject);
     connect(findChild<QPushButton*>("help"), &QPushButton::clicked, this, &KanvasDlg::onHelp);
-    connect(findChild<QPushButton*>("square"), &QPushButton::clicked, this,
-            &KanvasDlg::makeSquare);
+    connect(findChild<QPushButton*>("square"), &QPushButton::clicked, this, &KanvasDlg::makeSquare);
     connect(managerButton, &QPushButton::clicked, this, [this] { ifc.RunMgr(); });
     connect(keyField, &QLineEdit::textEdited, this, &KanvasDlg::onKeyTyped);
     connect(canvasCtl, &CanvasControl::pressed, this, &KanvasDlg::onPressed);
