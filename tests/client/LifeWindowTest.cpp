@@ -4,6 +4,7 @@
 #include "client/KVIfcEngine.h"
 #include "client/LifeGame.h"
 #include "korvi/KVIfc.h"
+#include "tests/support/CanvasWindowDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,16 +74,13 @@ protected:
 
     // Begins the game, as the program does, and runs body in its window.
     void play(const std::function<void()>& body) {
-        QTimer::singleShot(0, [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            canvas = dialog->findChild<QWidget*>("canvas");
-            keyField = dialog->findChild<QLineEdit*>("key");
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            body();
-            dialog->reject();
-        });
-        AppAdmin::instance().Begin(0);
-        korvi.DoCanvas();
+        inCanvasWindow(
+            window,
+            [this] {
+                AppAdmin::instance().Begin(0);
+                korvi.DoCanvas();
+            },
+            body);
     }
 
     // The answer of a query, its results joined by blanks.
@@ -168,9 +166,10 @@ protected:
     KVIfc korvi;
     KVIfcEngine engine{korvi};
     MessageRecorder messages;
-    QDialog* dialog = nullptr;
-    QWidget* canvas = nullptr;
-    QLineEdit* keyField = nullptr;
+    CanvasWindowControls window;
+    QDialog*& dialog = window.dialog;
+    QWidget*& canvas = window.canvas;
+    QLineEdit*& keyField = window.keyField;
     // Canvas pixels per picture unit, as the root's window sets them.
     QPointF scale;
 };

@@ -85,14 +85,6 @@ private:
     }
 };
 
-Game makeGame(const char* name, std::initializer_list<VX> cells) {
-    Game game;
-    game.name = name;
-    for (const VX& cell : cells)
-        game.cells.Add(cell);
-    return game;
-}
-
 Game glider() {
     return makeGame("glider", {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}});
 }

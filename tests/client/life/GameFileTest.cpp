@@ -1,6 +1,7 @@
 #include "client/life/GameFile.h"
 
 #include "FileSizeLimit.h"
+#include "LifeCells.h"
 #include "TempFolder.h"
 
 #include <filesystem>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-Game gameOf(const char* name, std::initializer_list<VX> cells) {
-    Game game;
-    game.name = name;
-    for (const VX& cell : cells)
-        game.cells.Add(cell);
-    return game;
-}
 
 std::string cellsText(const Game& game) {
     return game.cells.AsText().c_str();
@@ -36,14 +29,14 @@ const GameL& firstOf(const GameSet& set) {
 }
 
 TEST(GameL, SharesTheCellsOfItsGameAndIsCopiedWithItsList) {
-    const Game glider = gameOf("glider", {{1, 0}, {2, 1}});
+    const Game glider = makeGame("glider", {{1, 0}, {2, 1}});
     GameSet set;
     set.Add(glider);
     EXPECT_EQ(glider.cells.Holders(), 2);
     EXPECT_EQ(firstOf(set).Kind(), 'U');
 
     GameSet copy = set;
-    copy.Add(gameOf("block", {}));
+    copy.Add(makeGame("block", {}));
     EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider"});
     EXPECT_EQ(namesOf(copy), (std::vector<std::string>{"block", "glider"}));
     EXPECT_NE(copy.Find("glider"), set.Find("glider")) << "each list owns its own elements";
@@ -56,7 +49,7 @@ TEST(GameL, SharesTheCellsOfItsGameAndIsCopiedWithItsList) {
 TEST(GameL, RenameAndRemoveChangeTheFirstGameOfTheNameInThisSetOnly) {
     GameSet set;
     for (const char* name : {"glider", "block", "glider"})
-        set.Add(gameOf(name, {}));
+        set.Add(makeGame(name, {}));
     const GameSet before = set;
 
     EXPECT_TRUE(set.Rename("glider", "glider2"));
@@ -75,9 +68,9 @@ TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
         Game game;
         const char* line;
     } cases[] = {
-        {gameOf("glider", {{1, 0}, {2, 1}}), "Game 6:glider 1j0 2j1\n"},
-        {gameOf("two words", {{-3, 7}}), "Game 9:two words -3j7\n"},
-        {gameOf("", {}), "Game 0:\n"},
+        {makeGame("glider", {{1, 0}, {2, 1}}), "Game 6:glider 1j0 2j1\n"},
+        {makeGame("two words", {{-3, 7}}), "Game 9:two words -3j7\n"},
+        {makeGame("", {}), "Game 0:\n"},
     };
     for (const auto& c : cases) {
         std::ostringstream out;
@@ -137,7 +130,7 @@ TEST(GameFile, ReadGameReadsAHugeWordAsOneCell) {
 // A file's games read into a set that already holds one game, as the Game Manager does.
 class GameFileRead : public testing::Test {
 protected:
-    GameFileRead() { set.Add(gameOf("kept", {{3, 3}})); }
+    GameFileRead() { set.Add(makeGame("kept", {{3, 3}})); }
 
     GameFileOutcome read(const std::string& path) { return ReadGameFile(path.c_str(), set, log); }
 
@@ -246,8 +239,8 @@ TEST_F(GameFileRead, RefusesAFolderOrAPipeWithoutOpeningIt) {
 TEST_F(GameFileRead, WrittenGamesReadBackReversed) {
     GameSet written;
     for (const Game& game :
-         {gameOf("glider", {{1, 0}, {2, 1}, {0, 2}}), gameOf("two words", {}),
-          gameOf(" a:b: ", {{-5, 0}}), gameOf(std::string(999, 'z').c_str(), {{39, 39}})})
+         {makeGame("glider", {{1, 0}, {2, 1}, {0, 2}}), makeGame("two words", {}),
+          makeGame(" a:b: ", {{-5, 0}}), makeGame(std::string(999, 'z').c_str(), {{39, 39}})})
         written.Add(game);
     const std::string path = folder.path("round.txt");
     ASSERT_TRUE(WriteGameFile(written, path.c_str(), log).ok());
@@ -263,8 +256,8 @@ TEST_F(GameFileRead, WrittenGamesReadBackReversed) {
 class GameFileSave : public testing::Test {
 protected:
     GameFileSave() {
-        set.Add(gameOf("glider", {{1, 0}, {2, 1}}));
-        set.Add(gameOf("block", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+        set.Add(makeGame("glider", {{1, 0}, {2, 1}}));
+        set.Add(makeGame("block", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     }
 
     GameFileOutcome save(const std::string& path) { return WriteGameFile(set, path.c_str(), log); }

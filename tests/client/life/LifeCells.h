@@ -2,6 +2,7 @@
 
 #include "client/life/Board.h"
 
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -23,4 +24,13 @@ inline Cells liveCells(const Board& board) {
             if (board.Cell(x, y) == 1)
                 live.insert({x, y});
     return live;
+}
+
+// A game of that name holding the cells, in their order.
+inline Game makeGame(const char* name, std::initializer_list<VX> cells) {
+    Game game;
+    game.name = name;
+    for (const VX& cell : cells)
+        game.cells.Add(cell);
+    return game;
 }

@@ -1,7 +1,7 @@
-#include "engine/interface/CanvasControl.h"
 #include "engine/interface/PostedPick.h"
 #include "korvi/KVIfc.h"
 #include "korvi/Messenger.h"
+#include "tests/support/CanvasWindowDriver.h"
 #include "tests/support/LogCapture.h"
 
 #include <cmath>
@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -69,15 +69,8 @@ protected:
     }
     // Opens the window, runs body in it and ends it.
     void inWindow(const std::function<void()>& body) {
-        QTimer::singleShot(0, [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            canvas = dialog->findChild<CanvasControl*>("canvas");
-            keyField = dialog->findChild<QLineEdit*>("key");
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            body();
-            dialog->reject();
-        });
-        korvi.DoCanvas();
+        inCanvasWindow(
+            window, [this] { korvi.DoCanvas(); }, body);
     }
     // The canvas area of the control, where canvas pixels are.
     QRect area() const { return canvas->contentsRect(); }
@@ -89,13 +82,15 @@ protected:
     }
     // The control position of canvas pixel (x, y) counted down from the area's top.
     QPoint at(int x, int y) const { return area().topLeft() + QPoint(x, y); }
-    void press(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(canvas, b, {}, p); }
+    void press(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mousePress(canvas, b, {}, p);
+    }
     void release(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseRelease(canvas, b, {}, p);
     }
     void moveHeld(QPoint p) {
-        QMouseEvent move(QEvent::MouseMove, p, canvas->mapToGlobal(p), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, canvas->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
     }
     // A key press that types text, as a keyboard of any layout would.
@@ -108,9 +103,10 @@ protected:
     KVIfc korvi;
     Silent silent;
     Messenger* previousMessenger = nullptr;
-    QDialog* dialog = nullptr;
-    CanvasControl* canvas = nullptr;
-    QLineEdit* keyField = nullptr;
+    CanvasWindowControls window;
+    QDialog*& dialog = window.dialog;
+    QWidget*& canvas = window.canvas;
+    QLineEdit*& keyField = window.keyField;
 };
 
 TEST_F(CanvasWindow, StartsAsTheTemplateSays) {
@@ -127,8 +123,9 @@ TEST_F(CanvasWindow, StartsAsTheTemplateSays) {
             EXPECT_LT(order[i - 1]->x(), order[i]->x()) << "buttons left to right";
         EXPECT_GT(canvas->y(), button("help")->geometry().bottom());
     });
-    EXPECT_NE(log.str().find("Canvas dialog created and begins event loop\nCanvas dialog initiated\n"),
-              std::string::npos);
+    EXPECT_NE(
+        log.str().find("Canvas dialog created and begins event loop\nCanvas dialog initiated\n"),
+        std::string::npos);
 }
 
 TEST_F(CanvasWindow, TheManagerButtonIsEnabledOnlyWhenTheCallbackSaysSo) {
@@ -145,9 +142,9 @@ TEST_F(CanvasWindow, AClickPicksAtThePressAndRespondsOnceAtTheRelease) {
         EXPECT_TRUE(Responses::paths.empty());
         release(at(30, 40));
         const int h = area().height();
-        EXPECT_EQ(Responses::paths,
-                  std::vector<std::string>{"root | L | 30.000j" + std::to_string(h - 40) +
-                                           ".000 | end"});
+        EXPECT_EQ(
+            Responses::paths,
+            std::vector<std::string>{"root | L | 30.000j" + std::to_string(h - 40) + ".000 | end"});
     });
 }
 
@@ -163,11 +160,12 @@ TEST_F(CanvasWindow, AClickOnACanvasPixelPicksThatPixelWhateverTheFont) {
             pixelPicture();
             const int h = area().height();
             // The window's own edges are outside it.
-            for (const QPoint pixel : {QPoint(1, 1), QPoint(5, h - 1), QPoint(area().width() - 1, 7)}) {
+            for (const QPoint pixel :
+                 {QPoint(1, 1), QPoint(5, h - 1), QPoint(area().width() - 1, 7)}) {
                 press(at(pixel.x(), pixel.y()));
                 release(at(pixel.x(), pixel.y()));
-                const std::string expected = std::to_string(pixel.x()) + ".000j" +
-                                             std::to_string(h - pixel.y()) + ".000";
+                const std::string expected =
+                    std::to_string(pixel.x()) + ".000j" + std::to_string(h - pixel.y()) + ".000";
                 EXPECT_EQ(Responses::paths.back(), "root | L | " + expected + " | end")
                     << "font size " << size;
             }
@@ -200,8 +198,9 @@ TEST_F(CanvasWindow, APopupChoicePrefixesThePathOfItsRightClick) {
         QTest::mouseMove(menu, menu->actionGeometry(menu->actions()[0]).center());
         menu->hide();
         const int h = area().height();
-        EXPECT_EQ(Responses::paths, std::vector<std::string>{"menus | Run10 | root | L | 10.000j" +
-                                                             std::to_string(h - 10) + ".000 | end"});
+        EXPECT_EQ(Responses::paths,
+                  std::vector<std::string>{"menus | Run10 | root | L | 10.000j" +
+                                           std::to_string(h - 10) + ".000 | end"});
         EXPECT_FALSE(korvi.LoadPopup("nobody"));
     });
 }
@@ -251,8 +250,14 @@ TEST(PostedPick, DelaysAreCutToWholeMilliseconds) {
     const struct {
         float seconds;
         int ms;
-    } cases[] = {{0.0015f, 1}, {0.2f, 200}, {0.1f, 100}, {0.25f, 250}, {0, 0}, {-1, 0},
-                 {1e12f, 2147483647}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    } cases[] = {{0.0015f, 1},
+                 {0.2f, 200},
+                 {0.1f, 100},
+                 {0.25f, 250},
+                 {0, 0},
+                 {-1, 0},
+                 {1e12f, 2147483647},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases)
         EXPECT_EQ(delayInMilliseconds(c.seconds), c.ms) << c.seconds;
 }
@@ -265,8 +270,8 @@ TEST_F(CanvasWindow, TheCanvasKeepsItsProportionToTheWindow) {
         EXPECT_EQ(canvas->height(), canvasBefore.height());
         EXPECT_EQ(canvas->pos(), canvas->pos()) << "in place";
         dialog->resize(before.width() * 2, before.height() * 3 / 2);
-        const double expected = canvasBefore.height() * (before.height() * 3 / 2) /
-                                double(before.height());
+        const double expected =
+            canvasBefore.height() * (before.height() * 3 / 2) / double(before.height());
         EXPECT_EQ(canvas->height(), static_cast<int>(std::trunc(expected + 0.5)));
     });
 }
