@@ -159,10 +159,12 @@ void helpDlg1::ShowTopic(int i) {
     owner.Signal();
 }
 
+// Through the document: the view would give the new text the format at its caret, which
+// is a followed reference's underline.
 void helpDlg1::showText(const String& text) {
     places = TextPlaces(text.c_str());
     const QSignalBlocker quiet(view());
-    view().setPlainText(helpText(text.c_str()));
+    view().document()->setPlainText(helpText(text.c_str()));
 }
 
 void helpDlg1::enableSteps(int i) {

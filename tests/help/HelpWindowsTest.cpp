@@ -293,6 +293,27 @@ TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalicButNotInsideRefe
     EXPECT_NE(logged().find("Topic found in help text: 'Introduction'\n"), std::string::npos);
 }
 
+// Following a reference selects it; the selection's underline must not pass to the text of
+// the topic it leads to, nor to the topics shown after it.
+TEST_F(HelpWindowsTest, ATopicReachedByAReferenceLooksAsWhenOpenedDirectly) {
+    const auto masks = [this] {
+        const QTextDocument& document = *view()->document();
+        return formatMask(document, &QTextCharFormat::fontUnderline) + "|" +
+               formatMask(document, &QTextCharFormat::fontItalic);
+    };
+    std::vector<std::string> direct;
+    for (int topic : {3, 0, 1})
+        direct.push_back((showTopic(topic), masks()));
+    QDialog* topic = showTopic(6);
+    doubleClickOn("Rules");
+    ASSERT_EQ(topic->windowTitle(), "Help Topic 4: rules");
+    EXPECT_EQ(masks(), direct[0]) << "the topic the reference led to";
+    click(topic, "&First");
+    EXPECT_EQ(masks(), direct[1]) << "First";
+    click(topic, "&Next");
+    EXPECT_EQ(masks(), direct[2]) << "Next";
+}
+
 TEST_F(HelpWindowsTest, SearchingListsTheTopicsWithAWordBeginningWithTheText) {
     HelpMgr::Help("Index");
     QDialog* index = indexWindow();
