@@ -75,11 +75,10 @@ void KVIfc::Post(const VX& v, float seconds) {
         canvasDlg->postDelayedPick(v.y, delayInMilliseconds(seconds));
 }
 
-// Before any title was set the window keeps its "untitled".
 void KVIfc::SetTitle(const String& title) {
     if (title.Length() > 0)
         canvasTitle = title;
-    if (canvasDlg && canvasTitle.Length() > 0)
+    if (canvasDlg)
         canvasDlg->setTitle(canvasTitle);
 }
 

@@ -124,12 +124,13 @@ void KanvasDlg::initialise() {
     keyField->setFocus();
 }
 
+// Before any title was set the window keeps its "untitled"; the help is then the engine's.
 void KanvasDlg::setTitle(const String& name) {
     titleName = name;
-    setWindowTitle(QString::fromLocal8Bit(("Korvi Canvas - " + name).c_str()));
-    helpFile = name + ".hlp";
-    if (!readable(helpFile))
-        helpFile = "Korvi.hlp";
+    const String shown = name.Length() > 0 ? name : String("untitled");
+    setWindowTitle(QString::fromLocal8Bit(("Korvi Canvas - " + shown).c_str()));
+    const bool named = name.Length() > 0 && readable(name + ".hlp");
+    helpFile = named ? name + ".hlp" : String("Korvi.hlp");
 }
 
 void KanvasDlg::dropPopup() {

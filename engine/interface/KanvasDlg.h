@@ -36,8 +36,8 @@ public:
     // Initialises the dialog (the engine draws on a canvas the size of the canvas control
     // from then on) and runs it modally until it ends.
     int run();
-    // Shows "Korvi Canvas - " and the name, and chooses the help file named after it when
-    // that file can be read, "Korvi.hlp" otherwise.
+    // Shows "Korvi Canvas - " and the name ("untitled" for none), and chooses the help file
+    // named after it when that file can be read, "Korvi.hlp" otherwise.
     void setTitle(const String& name);
     // Loads the named subpicture's menu as the popup menu; false, and no popup menu, when it
     // has none.

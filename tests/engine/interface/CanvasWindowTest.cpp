@@ -305,6 +305,16 @@ TEST_F(CanvasWindow, TheTitleNamesTheWindowAndItsHelpFile) {
     std::remove("window-title-test.hlp");
 }
 
+// A client that never sets a title keeps the caption "untitled" and the engine's help.
+TEST_F(CanvasWindow, WithoutATitleTheHelpIsTheEnginesOwn) {
+    LogCapture log;
+    inWindow([&] {
+        EXPECT_EQ(dialog->windowTitle(), "Korvi Canvas - untitled");
+        QTest::mouseClick(button("help"), Qt::LeftButton);
+    });
+    EXPECT_NE(log.str().find("'Korvi.hlp'"), std::string::npos) << log.str();
+}
+
 // The exclusive-or image of a drag must still be there to erase after the canvas was
 // presented again (the window was resized and back), or the drag leaves a stale image behind.
 TEST_F(CanvasWindow, TheDragImageSurvivesAPresentationDuringTheDrag) {
