@@ -97,15 +97,25 @@ void KanvasDlg::buildControls() {
 }
 
 void KanvasDlg::connectControls() {
-    connect(findChild<QPushButton*>("exit"), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>("help"), &QPushButton::clicked, this, &KanvasDlg::onHelp);
-    connect(findChild<QPushButton*>("square"), &QPushButton::clicked, this, &KanvasDlg::makeSquare);
-    connect(managerButton, &QPushButton::clicked, this, [this] { ifc.RunMgr(); });
+    onClick("exit", &QDialog::reject);
+    onClick("help", &KanvasDlg::onHelp);
+    onClick("square", &KanvasDlg::makeSquare);
+    onClick("manager", &KanvasDlg::runManager);
     connect(keyField, &QLineEdit::textEdited, this, &KanvasDlg::onKeyTyped);
     connect(canvasCtl, &CanvasControl::pressed, this, &KanvasDlg::onPressed);
     connect(canvasCtl, &CanvasControl::moved, this, &KanvasDlg::onMoved);
     connect(canvasCtl, &CanvasControl::released, this, &KanvasDlg::onReleased);
     connect(&pickTimer, &QTimer::timeout, this, &KanvasDlg::runDuePick);
+}
+
+// The key field takes the keyboard back once the button has done its work, so that the
+// game's keys keep working rather than pressing the button again.
+template <class Action>
+void KanvasDlg::onClick(const char* name, Action action) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, [this, action] {
+        (this->*action)();
+        keyField->setFocus();
+    });
 }
 
 int KanvasDlg::run() {
@@ -246,7 +256,17 @@ void KanvasDlg::makeSquare() {
     const int side = std::min(canvasCtl->width(), canvasCtl->height());
     canvasCtl->resize(side, side);
     canvasCtl->update();
-    keyField->setFocus();
+}
+
+void KanvasDlg::runManager() {
+    ifc.RunMgr();
+}
+
+// Back from the help or a dialog of the client, the keys go to the game again.
+void KanvasDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        keyField->setFocus();
 }
 
 // The canvas keeps its proportion to the client area; its place stays.

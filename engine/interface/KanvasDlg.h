@@ -46,6 +46,7 @@ public:
     void postDelayedPick(int number, int milliseconds);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -53,6 +54,8 @@ private:
     void buildControls();
     void initialise();
     void connectControls();
+    template <class Action>
+    void onClick(const char* name, Action action);
     void onPressed(Qt::MouseButton button, VX point, QPoint globalPosition);
     void onMoved(VX point);
     void onReleased(Qt::MouseButton button);
@@ -60,6 +63,7 @@ private:
     void onPopupClosed();
     void onHelp();
     void makeSquare();
+    void runManager();
     // Picks, then lets the client answer.
     void pickAndRespond(Pick pick);
     // Destroys the popup menu without taking its closing for a choice.

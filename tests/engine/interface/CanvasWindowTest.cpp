@@ -285,6 +285,25 @@ TEST_F(CanvasWindow, MakeSquareTakesTheShorterSide) {
     });
 }
 
+// The game's keys must work after any button and whenever the window is active again.
+TEST_F(CanvasWindow, TheKeyFieldHasTheFocusAfterEachButtonAndWhenTheWindowIsActiveAgain) {
+    korvi.SetMgr([] { return true; });
+    inWindow([&] {
+        for (const char* name : {"help", "square", "manager"}) {
+            QApplication::setActiveWindow(dialog);
+            QTest::mouseClick(button(name), Qt::LeftButton);
+            EXPECT_EQ(dialog->focusWidget(), keyField) << name;
+        }
+        QDialog other;
+        other.show();
+        button("help")->setFocus();
+        QApplication::setActiveWindow(&other);
+        other.close();
+        QApplication::setActiveWindow(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), keyField) << "after another window was active";
+    });
+}
+
 // The help file is named after the title when it can be read.
 TEST_F(CanvasWindow, TheTitleNamesTheWindowAndItsHelpFile) {
     std::ofstream("window-title-test.hlp") << "help";
