@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -135,15 +137,20 @@ helpDlg1::helpDlg1(HelpMgr& manager)
     ShowTopic(0);
 }
 
+// The keyboard moves a caret through the text, so that references are reached without a
+// mouse too.
 void helpDlg1::initialiseView(QTextEdit& text) {
     QFont font("Courier New", 10);
     font.setStyleHint(QFont::TypeWriter);
     text.setFont(font);
     paintHelpColours(text);
+    text.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text.installEventFilter(this);
     text.viewport()->setMouseTracking(true);
     text.viewport()->installEventFilter(this);
     connect(&text, &QTextEdit::selectionChanged, this, &helpDlg1::followSelection,
             Qt::QueuedConnection);
+    connect(&text, &QTextEdit::cursorPositionChanged, this, &helpDlg1::markReferenceAtCaret);
 }
 
 void helpDlg1::ShowTopic(int i) {
@@ -180,6 +187,7 @@ void helpDlg1::MarkLinks() {
         setCapitalWordsInItalics(text.c_str());
     }
     view().moveCursor(QTextCursor::Start);
+    markReferenceAtCaret();
 }
 
 void helpDlg1::underlineReferences(const char* text) {
@@ -208,12 +216,19 @@ void helpDlg1::format(int from, int to, const QTextCharFormat& format) {
 }
 
 int helpDlg1::LinkAt(int p) const {
-    for (auto ref = owner.GetTopics(HelpMgr::currentTopic); !ref.AtEnd(); ref.Step()) {
-        const HelpMgr::xrefData& reference = ref.Current();
-        if (reference.position <= p && p < reference.position + owner.HeadLength(reference.topic))
-            return reference.topic;
-    }
-    return -1;
+    const HelpMgr::xrefData* reference = referenceAt(p);
+    return reference ? reference->topic : -1;
+}
+
+const HelpMgr::xrefData* helpDlg1::referenceAt(int p) const {
+    for (auto ref = owner.GetTopics(HelpMgr::currentTopic); !ref.AtEnd(); ref.Step())
+        if (covers(ref.Current(), p))
+            return &ref.Current();
+    return nullptr;
+}
+
+bool helpDlg1::covers(const HelpMgr::xrefData& reference, int p) const {
+    return reference.position <= p && p < reference.position + owner.HeadLength(reference.topic);
 }
 
 void helpDlg1::EnableIndexButton(bool enable) {
@@ -223,6 +238,8 @@ void helpDlg1::EnableIndexButton(bool enable) {
 // A selection made with the mouse is followed once the button is let go, so that the
 // mouse does not go on selecting in the topic it leads to.
 bool helpDlg1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == &view())
+        return onKey(static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::MouseMove)
         showPointerOver(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if (event->type() == QEvent::MouseButtonRelease)
@@ -230,16 +247,84 @@ bool helpDlg1::eventFilter(QObject* watched, QEvent* event) {
     return HelpWindow::eventFilter(watched, event);
 }
 
+// Tab and Backtab go from reference to reference and Enter follows the one at the caret;
+// past the last reference, and elsewhere, the keys do what they do in any dialog.
+bool helpDlg1::onKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        return stepReference(true);
+    case Qt::Key_Backtab:
+        return stepReference(false);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return follow(caret());
+    default:
+        return false;
+    }
+}
+
 void helpDlg1::followSelection() {
     const QTextCursor selection = view().textCursor();
     if (HelpMgr::currentTopic < 0 || !selection.hasSelection() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    const int topic = LinkAt(places.toText(selection.selectionStart()));
+    follow(places.toText(selection.selectionStart()));
+}
+
+bool helpDlg1::follow(int p) {
+    const int topic = LinkAt(p);
     if (topic < 0)
-        return;
+        return false;
     back = HelpMgr::currentTopic;
     ShowTopic(topic);
+    return true;
+}
+
+// Forward to the first reference that starts after the caret; back to the last that starts
+// before the reference the caret is in, or before the caret.
+bool helpDlg1::stepReference(bool forward) {
+    const int p = caret();
+    const HelpMgr::xrefData* here = referenceAt(p);
+    const int limit = here ? here->position : p;
+    std::optional<int> to;
+    for (auto ref = owner.GetTopics(HelpMgr::currentTopic); !ref.AtEnd(); ref.Step()) {
+        const int start = ref.Current().position;
+        if (forward && start > p && (!to || start < *to))
+            to = start;
+        else if (!forward && start < limit && (!to || start > *to))
+            to = start;
+    }
+    if (to)
+        placeCaret(*to);
+    return to.has_value();
+}
+
+int helpDlg1::caret() const {
+    return places.toText(view().textCursor().position());
+}
+
+void helpDlg1::placeCaret(int p) {
+    QTextCursor cursor = view().textCursor();
+    cursor.setPosition(places.toDocument(p));
+    view().setTextCursor(cursor);
+}
+
+// The reference the caret is in shows as selected text does, without being a selection,
+// which would follow it.
+void helpDlg1::markReferenceAtCaret() {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (const HelpMgr::xrefData* reference = referenceAt(caret())) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(view().document());
+        mark.cursor.setPosition(places.toDocument(reference->position));
+        mark.cursor.setPosition(
+            places.toDocument(reference->position + owner.HeadLength(reference->topic)),
+            QTextCursor::KeepAnchor);
+        mark.format.setBackground(view().palette().highlight());
+        mark.format.setForeground(view().palette().highlightedText());
+        marks.push_back(mark);
+    }
+    view().setExtraSelections(marks);
 }
 
 void helpDlg1::previous() {

@@ -2,9 +2,11 @@
 
 #include "HelpWindow.h"
 #include "core/String.h"
+#include "korvi/Tomeo.h"
 
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTextCharFormat;
@@ -24,8 +26,9 @@ private:
 };
 
 // The topic window: one topic of its manager's file with its cross-references underlined,
-// a reference followed when a selection starts inside it, and buttons to step through the
-// topics. Positions are offsets into the topic's text.
+// a reference followed when a selection starts inside it or Enter is pressed on it (Tab
+// steps through them), and buttons to step through the topics. Positions are offsets into
+// the topic's text.
 class helpDlg1 : public HelpWindow {
 public:
     explicit helpDlg1(HelpMgr& manager);
@@ -50,7 +53,16 @@ private:
     void underlineReferences(const char* text);
     void setCapitalWordsInItalics(const char* text);
     void format(int from, int to, const QTextCharFormat& format);
+    bool onKey(const QKeyEvent& key);
     void followSelection();
+    // Follows the reference at text position p; false when there is none.
+    bool follow(int p);
+    bool stepReference(bool forward);
+    const HelpMgr::xrefData* referenceAt(int p) const;
+    bool covers(const HelpMgr::xrefData& reference, int p) const;
+    int caret() const;
+    void placeCaret(int p);
+    void markReferenceAtCaret();
     void previous();
     void showPointerOver(QPoint point);
     QTextEdit& view() const;

@@ -270,6 +270,40 @@ TEST_F(HelpWindowsTest, ASingleClickOnAReferenceFollowsNothingButThePointerShows
     }
 }
 
+// The text of the reference the keyboard is on, as the view marks it; empty for none.
+QString markedReference(const QTextEdit& view) {
+    const QList<QTextEdit::ExtraSelection> marks = view.extraSelections();
+    return marks.isEmpty() ? QString() : marks.first().cursor.selectedText();
+}
+
+// Tab and Backtab go from reference to reference, arrows move the caret into one, and Enter
+// follows the reference the keyboard is on.
+TEST_F(HelpWindowsTest, ReferencesAreReachedAndFollowedByKeyboard) {
+    QDialog* topic = showTopic(6);
+    QTextEdit* text = view();
+    text->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* marked;
+    } steps[] = {{Qt::Key_Tab, "Introduction"},     {Qt::Key_Tab, "Rules"},
+                 {Qt::Key_Backtab, "Introduction"}, {Qt::Key_Left, ""},
+                 {Qt::Key_Right, "Introduction"},   {Qt::Key_Tab, "Rules"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(text, step.key);
+        EXPECT_EQ(markedReference(*text), step.marked) << "after key " << step.key;
+    }
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends") << "nothing followed by moving";
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), text) << "Tab after the last reference leaves";
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 4: rules");
+    EXPECT_EQ(markedReference(*view()), "") << "the new topic starts with no reference marked";
+    click(topic, "&Previous");
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends");
+}
+
 TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalicButNotInsideReferences) {
     const struct {
         int topic;
