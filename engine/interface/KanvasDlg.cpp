@@ -9,6 +9,7 @@
 #include "korvi/KVIfc.h"
 #include "korvi/Tomeo.h"
 #include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,10 @@ QWidget* keyField(QDialog& dialog, const QString&) {
 }
 
 constexpr QSize templateSize(432, 342);
+// The canvas keeps its place and its proportion to the window, so below about 0.6 of the
+// template's width and 0.8 of its height it would run past the window's edge; the buttons
+// and a picture that stays legible need about as much.
+constexpr QSize minimumTemplateSize(324, 274);
 const TemplateControl controls[] = {
     {pushButton, "Exit", "exit", 190, 5, 50, 14},
     {defaultButton, "Help", "help", 130, 5, 50, 15},
@@ -89,6 +94,8 @@ KanvasDlg::~KanvasDlg() {
 
 void KanvasDlg::buildControls() {
     buildFromTemplate(*this, templateSize, controls);
+    setMinimumSize(DialogUnits(dialogFont()).size(minimumTemplateSize.width(),
+                                                  minimumTemplateSize.height()));
     canvasCtl = findChild<CanvasControl*>("canvas");
     canvasCtl->attach(engine);
     managerButton = findChild<QPushButton*>("manager");

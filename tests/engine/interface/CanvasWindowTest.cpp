@@ -276,6 +276,30 @@ TEST_F(CanvasWindow, TheCanvasKeepsItsProportionToTheWindow) {
     });
 }
 
+// However the window is shrunk, in one step or pixel by pixel as a dragged frame does, it
+// stops where every control is still whole inside it.
+TEST_F(CanvasWindow, ShrunkToItsMinimumEveryControlIsWhole) {
+    const auto shrink = [this](bool pixelByPixel) {
+        const QSize start = dialog->size();
+        if (pixelByPixel)
+            for (QSize s = start; s.width() > 300 || s.height() > 200;
+                 s = s.shrunkBy({0, 0, 1, 1}).expandedTo({300, 200}))
+                dialog->resize(s);
+        dialog->resize(300, 200);
+        EXPECT_GT(dialog->minimumWidth(), 300);
+        EXPECT_EQ(dialog->size(), dialog->minimumSize());
+        for (QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible() || control->maximumWidth() == 0)
+                continue;
+            EXPECT_TRUE(dialog->rect().contains(control->geometry()))
+                << control->objectName().toStdString() << (pixelByPixel ? " pixel by pixel" : "");
+        }
+        dialog->resize(start);
+    };
+    for (bool pixelByPixel : {false, true})
+        inWindow([&] { shrink(pixelByPixel); });
+}
+
 TEST_F(CanvasWindow, MakeSquareTakesTheShorterSide) {
     inWindow([&] {
         canvas->resize(622, 505);
