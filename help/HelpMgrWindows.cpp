@@ -56,8 +56,8 @@ void HelpMgr::showTopicWindow() {
     }
     topicWindow = std::make_unique<helpDlg1>(*this);
     closeWithTheApplication();
+    topicWindow->placeBesideHelped(QPoint(300, 200));
     topicWindow->present();
-    topicWindow->move(300, 200);
 }
 
 void HelpMgr::showIndexWindow() {

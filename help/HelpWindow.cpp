@@ -1,16 +1,23 @@
 #include "HelpWindow.h"
 
 #include "korvi/Tomeo.h"
+#include "platform/WindowPlace.h"
+
+#include <optional>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 
 namespace {
+
+// Where the reader last left a placed window of each kind, the topic's and the index's.
+std::optional<QPoint> lastPlace[2];
 
 const QColor darkBlue(10, 42, 120);
 const QColor paleYellow(245, 245, 200);
@@ -23,6 +30,12 @@ void keepUsableBesideModal(QWidget& window) {
         return;
     window.winId();
     window.windowHandle()->setTransientParent(modal->windowHandle());
+}
+
+const QWidget* helpedWindow() {
+    if (const QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
 }
 
 } // namespace
@@ -68,6 +81,25 @@ HelpWindow::HelpWindow(HelpMgr& owner, bool index, const char* caption, QSize si
     setWindowTitle(caption);
     buildFromTemplate(*this, size, controls);
     setFixedSize(this->size());
+}
+
+// Only a place the reader chose is kept: beside the helped window is worked out anew, as
+// that window may have moved.
+HelpWindow::~HelpWindow() {
+    if (placedAt && pos() != *placedAt)
+        lastPlace[index] = pos();
+}
+
+void HelpWindow::placeBesideHelped(QPoint otherwise) {
+    const QWidget* helped = helpedWindow();
+    if (lastPlace[index])
+        move(*lastPlace[index]);
+    else if (helped && helped != this)
+        move(besideWindow(helped->frameGeometry(), frameSize(),
+                          helped->screen()->availableGeometry()));
+    else
+        move(otherwise);
+    placedAt = pos();
 }
 
 void HelpWindow::present() {

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -56,9 +57,13 @@ class HelpWindow : public QDialog {
 public:
     HelpWindow(HelpMgr& owner, bool index, const char* caption, QSize size,
                std::span<const TemplateControl> controls);
+    ~HelpWindow() override;
 
     // Restores and activates the window, usable beside a modal window that runs.
     void present();
+    // Moves the window where the reader last left one of its kind in this session; else
+    // beside the window it helps with, the active one; else to otherwise.
+    void placeBesideHelped(QPoint otherwise);
     void reject() override;
 
 protected:
@@ -70,4 +75,6 @@ protected:
 
 private:
     bool index;
+    // Where placeBesideHelped put it.
+    std::optional<QPoint> placedAt;
 };

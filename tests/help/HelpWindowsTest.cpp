@@ -480,6 +480,23 @@ TEST_F(HelpWindowsTest, TextHeadAndListAreDarkBlueOnPaleYellow) {
     EXPECT_EQ(font.pointSize(), 10);
 }
 
+// The topic window opens beside the window the reader works in, not over it, and where the
+// reader last put it once they have.
+TEST_F(HelpWindowsTest, TheTopicWindowOpensBesideTheActiveWindowThenWhereTheReaderLeftIt) {
+    QDialog helped;
+    helped.setGeometry(250, 150, 120, 100); // where the first topic window used to open
+    helped.show();
+    QApplication::setActiveWindow(&helped);
+    HelpMgr::Help("");
+    ASSERT_NE(topicWindow(), nullptr);
+    EXPECT_FALSE(topicWindow()->frameGeometry().intersects(helped.frameGeometry()));
+    topicWindow()->move(40, 50);
+    click(topicWindow(), "&Close");
+    HelpMgr::Help("");
+    ASSERT_NE(topicWindow(), nullptr);
+    EXPECT_EQ(topicWindow()->pos(), QPoint(40, 50));
+}
+
 TEST_F(HelpWindowsTest, AMissingControlIsReportedWithItsText) {
     const struct {
         std::function<QWidget*()> control;
