@@ -9,7 +9,8 @@ class ClientEngine;
 // canvas window.
 class CKorviClientApp : public QApplication {
 public:
-    CKorviClientApp(int& argc, char** argv) : QApplication(argc, argv) {}
+    // Ties the program's windows to its desktop entry and its icon.
+    CKorviClientApp(int& argc, char** argv);
 
     // Runs the whole program; answers false, since the program then ends without a window of
     // its own.

@@ -16,6 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/engine ${PROJECT_BINARY_DIR}/help)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-base-dev)
+# Loaded as Qt plugins, which the libraries' dependencies do not show: the windows' icon.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 # Registers the libraries with the dynamic linker's cache on install.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 include(CPack)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libxcb1-dev
+    qt6-base-dev libqt6svg6 libgl-dev libxcb1-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool imagemagick

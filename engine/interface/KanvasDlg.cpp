@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -81,6 +82,7 @@ int delayInMilliseconds(float seconds) {
 
 KanvasDlg::KanvasDlg(KVIfc& ifc, Engine& engine) : ifc(ifc), engine(engine) {
     setWindowTitle("Korvi Canvas - untitled");
+    setWindowIcon(QIcon(":/korvi/org.korvi.KorviClient.svg"));
     setSizeGripEnabled(true);
     buildControls();
     connectControls();
@@ -94,8 +96,8 @@ KanvasDlg::~KanvasDlg() {
 
 void KanvasDlg::buildControls() {
     buildFromTemplate(*this, templateSize, controls);
-    setMinimumSize(DialogUnits(dialogFont()).size(minimumTemplateSize.width(),
-                                                  minimumTemplateSize.height()));
+    setMinimumSize(
+        DialogUnits(dialogFont()).size(minimumTemplateSize.width(), minimumTemplateSize.height()));
     canvasCtl = findChild<CanvasControl*>("canvas");
     canvasCtl->attach(engine);
     managerButton = findChild<QPushButton*>("manager");

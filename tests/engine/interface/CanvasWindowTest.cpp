@@ -117,6 +117,7 @@ TEST_F(CanvasWindow, StartsAsTheTemplateSays) {
         EXPECT_TRUE(button("manager")->isEnabled());
         EXPECT_TRUE(button("help")->isDefault());
         EXPECT_EQ(dialog->focusWidget(), keyField);
+        EXPECT_FALSE(dialog->windowIcon().pixmap(32).isNull()) << "the icon draws";
         const QList<QPushButton*> order = {button("manager"), button("square"), button("help"),
                                            button("exit")};
         for (int i = 1; i < order.size(); ++i)
