@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,9 +145,8 @@ void CGameMgr::initialise() {
     selection = name = current.name;
     writeControls();
     focusName();
-    const bool named = current.name.Length() != 0;
-    enableButtons(named, false, named);
-    hint->setEnabled(named);
+    followSelection();
+    nameField->installEventFilter(this);
 }
 
 void CGameMgr::readControls() {
@@ -211,6 +211,31 @@ void CGameMgr::enableButtons(bool add, bool rename, bool remove) {
 void CGameMgr::selectedState() {
     enableButtons(false, false, true);
     hint->setEnabled(true);
+}
+
+// Where the list was filled anew or the dialog opens: Delete and the hint need a selected
+// line, Add a name that is not listed.
+void CGameMgr::followSelection() {
+    readControls();
+    const bool selected = gameSet.Find(selection) != nullptr;
+    enableButtons(name.Length() != 0 && !gameSet.Find(name), false, selected);
+    hint->setEnabled(selected);
+}
+
+// Enter in the Name field with a name adds it, or renames the selected game to it, rather
+// than pressing OK and losing the name.
+bool CGameMgr::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != nameField || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || nameField->text().isEmpty())
+        return false;
+    readControls();
+    if (gameSet.Find(selection))
+        onRename();
+    else
+        onAdd();
+    return true;
 }
 
 void CGameMgr::onNameEdited(const QString& text) {
@@ -285,6 +310,7 @@ void CGameMgr::onNew() {
     listGames();
     gameSetModified = false;
     gameFilePath = String();
+    followSelection();
 }
 
 void CGameMgr::onOpen() {
@@ -343,6 +369,7 @@ void CGameMgr::openGameFile(const String& path) {
         listGames();
         gameSetModified = false;
         gameFilePath = outcome.ok() ? path : String();
+        followSelection();
     }
     if (!outcome.ok())
         ShowMessage(MsgKind::Error, outcome.message);

@@ -19,7 +19,8 @@ class QString;
 // The Game Manager, a modal dialog over the game set (gameSet) and its file (gameFilePath).
 // The player adds the current game to the set under a new name, renames and deletes games,
 // empties the set, opens a game file or imports a Life pattern as a new game, saves the set,
-// and with OK makes the game selected in the list the current game. New and Open... ask to
+// and with OK makes the game selected in the list the current game (Enter in the Name field
+// adds the name typed there, or renames the selected game to it). New and Open... ask to
 // save a changed set first; a save that is cancelled or fails stops them, and a failed save
 // is shown and leaves the set changed. The set, its path and the current game's name keep
 // what the player did, whichever way the dialog ends.
@@ -31,6 +32,9 @@ public:
     // written is logged to log.
     CGameMgr(Game& current, int32_t boardSize, FileChooser& files, std::ostream& log,
              QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -47,6 +51,7 @@ private:
     void focusName();
     void enableButtons(bool add, bool rename, bool remove);
     void selectedState();
+    void followSelection();
 
     void onNameEdited(const QString& text);
     void onSelectionChanged();

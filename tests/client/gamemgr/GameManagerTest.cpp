@@ -261,10 +261,10 @@ TEST_F(GameManager, OpensOnTheCurrentGame) {
         const char* selected;
         const char* enabled;
     } cases[] = {
-        {"a game of the set", "glider", "glider", "add delete hint"},
+        {"a game of the set", "glider", "glider", "delete hint"},
         {"an empty name", "", "", ""},
         {"a name that only begins lines", "gli", "GLIDER", "add delete hint"},
-        {"a name of no line", "loafer", "", "add delete hint"},
+        {"a name of no line", "loafer", "", "add"},
     };
     setGames({makeGame("b", {}), glider(), makeGame("A", {}), makeGame("a", {}),
               makeGame("GLIDER", {})});
@@ -287,6 +287,28 @@ TEST_F(GameManager, TypingANameEnablesAddAndRename) {
     EXPECT_EQ(enabled(), "add rename");
     eraseName();
     EXPECT_EQ(enabled(), "");
+}
+
+// Enter in the Name field does what the typed name is for; elsewhere it presses OK.
+TEST_F(GameManager, EnterInANamedNameFieldAddsOrRenamesAndElsewherePressesOk) {
+    setGames({glider()});
+    current = block();
+    show();
+    typeName("my block");
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(setNames(), (std::vector<std::string>{"my block", "glider"})) << "added";
+    clickLine("glider");
+    typeName("glider2");
+    QTest::keyClick(field(), Qt::Key_Enter);
+    EXPECT_EQ(setNames(), (std::vector<std::string>{"my block", "glider2"})) << "renamed";
+    EXPECT_TRUE(manager->isVisible());
+    eraseName();
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(manager->result(), QDialog::Accepted) << "an empty Name field";
+    show();
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(manager->result(), QDialog::Accepted) << "the focus on the list";
 }
 
 TEST_F(GameManager, AddPutsTheCurrentGameIntoTheSetOnceUnderItsName) {
@@ -579,6 +601,37 @@ TEST_F(GameManager, AFileThatIsNotReadWholeDoesNotBecomeTheSetsFile) {
         EXPECT_EQ(messages.shown, oneError(invalidGameFile));
         EXPECT_EQ(setNames(), c.set);
         EXPECT_STREQ(gameFilePath.c_str(), c.path);
+    }
+}
+
+// A list filled anew has no line selected: nothing that needs one is enabled, and Add only
+// for a name that is not listed.
+TEST_F(GameManager, TheButtonsFollowTheSelectionAfterNewAndOpen) {
+    const std::string games = gameFile("games.txt", {glider(), block()});
+    const std::string broken = folder.write("broken.txt", "Game 6:glider 1j0\nGame 0: 3j3\n");
+    const struct {
+        const char* what;
+        const char* button;
+        std::string file;
+        const char* enabled;
+    } cases[] = {
+        {"New", "new", "", "add"},
+        {"an Open that read the name", "open", games, ""},
+        {"an Open that failed after reading the name", "open", broken, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameSet = GameSet();
+        gameSetModified = false;
+        setGames({glider()});
+        current = glider();
+        show();
+        ASSERT_EQ(enabled(), "delete hint");
+        if (!c.file.empty())
+            files.opens = {c.file};
+        click(c.button);
+        EXPECT_EQ(selectedLine(), "");
+        EXPECT_EQ(enabled(), c.enabled);
     }
 }
 
