@@ -21,6 +21,11 @@ constexpr float firstDelay = 0.2f;
 constexpr float nextDelay = 0.1f;
 
 int32_t runCounter = 0;
+// The command of the run going on, which the menu shows while runCounter is above 0.
+String runCommand;
+// A timed pick was posted and has not come yet, so that a run going on again does not post
+// a second one: its generations would come twice as fast.
+bool pickPosted = false;
 // 1 while the next board pick moves the pattern instead of toggling a cell.
 int32_t shiftMode = 0;
 
@@ -77,12 +82,32 @@ String infoText() {
            String(lifeBoard.generation()) + "\"";
 }
 
-void startRun(int32_t generations) {
-    runCounter = generations;
-    PostPick(timedPick, firstDelay);
+void postTimedPick(float seconds) {
+    pickPosted = true;
+    PostPick(timedPick, seconds);
 }
 
+String menuState() {
+    return runCounter > 0 ? runCommand : String("normal");
+}
+
+void startRun(int32_t generations, const String& command) {
+    runCounter = generations;
+    runCommand = command;
+    send(kw::state, menuSub, menuState());
+    if (!pickPosted)
+        postTimedPick(firstDelay);
+}
+
+void endRun() {
+    runCounter = 0;
+    send(kw::state, menuSub, menuState());
+}
+
+// The game begins afresh, without a run.
 void onInit(String) {
+    runCounter = 0;
+    pickPosted = false;
     LoadScript(scriptPath());
     lifeBoard.Wipe();
     Refresh();
@@ -98,13 +123,17 @@ void onBoard(String cell) {
 }
 
 // The next pick is asked for before this generation is computed, so that generations
-// follow each other at the delay whatever a generation costs.
+// follow each other at the delay whatever a generation costs. The last generation shows the
+// menu at rest.
 void onTrig(String) {
-    if (!lifeBoard.changed() || runCounter == 0)
+    pickPosted = false;
+    if (runCounter == 0)
         return;
-    PostPick(timedPick, nextDelay);
-    onStep("");
+    if (!lifeBoard.changed())
+        return endRun();
+    postTimedPick(nextDelay);
     --runCounter;
+    onStep("");
 }
 
 void onStep(String) {
@@ -126,19 +155,25 @@ void onClear(String) {
 }
 
 void onRun10(String) {
-    startRun(10);
+    startRun(10, "Run10");
 }
 
 void onRun30(String) {
-    startRun(30);
+    startRun(30, "Run30");
 }
 
-// A run stops first: its next posted pick would otherwise step the board from inside the
-// manager's own event loop, a response pass within this one. The board is shown again in
-// any case, since the manager may have renamed the current game even when cancelled.
+// A run holds first: its next posted pick would otherwise step the board from inside the
+// manager's own event loop, a response pass within this one. Cancelled, the manager lets
+// the run go on; a game chosen with OK ends it. The board is shown again in any case, since
+// the manager may have renamed the current game even when cancelled.
 void onGames(String) {
+    const int32_t held = runCounter;
     runCounter = 0;
-    runGameManager(lifeBoard, currentGame, clientLog());
+    if (!runGameManager(lifeBoard, currentGame, clientLog()) && held > 0) {
+        runCounter = held;
+        if (!pickPosted)
+            postTimedPick(nextDelay);
+    }
     Refresh();
 }
 
@@ -155,6 +190,6 @@ void Refresh() {
         send(kw::array, boardSub, lifeBoard.AsArray());
     send(kw::text, infoSub, infoText());
     send(kw::state, infoSub, lifeBoard.changed() ? "changed" : "unchanged");
-    send(kw::state, menuSub, "normal");
+    send(kw::state, menuSub, menuState());
     shiftMode = 0;
 }

@@ -11,6 +11,6 @@ extern Board lifeBoard;
 // The pattern Reset returns to; Step keeps the board in it at generation 0.
 extern Game currentGame;
 
-// Shows the board when it changed, the information line and the menu's normal state, and
-// ends shift mode. The statements run when the response pass ends.
+// Shows the board when it changed, the information line and the menu at rest (or on the run
+// going on), and ends shift mode. The statements run when the response pass ends.
 void Refresh();

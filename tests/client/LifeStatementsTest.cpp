@@ -98,11 +98,14 @@ TEST_F(LifeStatements, EachCommandSendsWhatItChanged) {
     EXPECT_EQ(joined(pick("40j2")), info("", 1, false)) << "off the board: nothing changed";
     EXPECT_EQ(joined(menu("Shift")), "RequestQ menu1  state Shift;");
     EXPECT_EQ(joined(menu("Clear")), arrayWith({}) + "\n" + info("", 0, true));
-    EXPECT_EQ(joined(menu("Run10")), "Post -2 3 200");
+    EXPECT_EQ(joined(menu("Run10")), "RequestQ menu1  state Run10;\nPost -2 3 200");
+    EXPECT_EQ(joined(menu("Run30")), "RequestQ menu1  state Run30;") << "one posted pick at a time";
     QTimer::singleShot(0,
                        [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-    EXPECT_EQ(joined(menu("Games")), arrayWith({}) + "\n" + info("", 0, true))
-        << "the Game Manager, cancelled, and the board shown again";
+    std::string goesOn = arrayWith({}) + "\n" + info("", 0, true);
+    goesOn.replace(goesOn.rfind("normal"), 6, "Run30");
+    EXPECT_EQ(joined(menu("Games")), goesOn)
+        << "the Game Manager, cancelled, and the board shown again with the run going on";
 }
 
 TEST_F(LifeStatements, TheInformationLineNamesTheGameAndItsMove) {
@@ -154,31 +157,41 @@ TEST_F(LifeStatements, ShiftMovesThePatternOnTheNextBoardPickOnly) {
     EXPECT_EQ(lifeBoard.Cell(30, 30), 1) << "Step ended shift mode too";
 }
 
-// Each posted pick asks for the next before its generation; the counter ends the run.
+// Each posted pick asks for the next before its generation; the counter ends the run, or a
+// still board, whose pick then puts the menu at rest (the last generation of a counted run
+// did already).
 TEST_F(LifeStatements, ARunComputesItsGenerationsAndStopsWhenTheBoardIsStill) {
+    const std::vector<std::string> atRest = {"RequestQ menu1  state normal;"};
     const struct {
         const char* item;
         std::vector<std::pair<int, int>> pattern;
         int generations;
+        std::vector<std::string> ending;
     } cases[] = {
-        {"Run10", {{19, 20}, {20, 20}, {21, 20}}, 10},
-        {"Run30", {{19, 20}, {20, 20}, {21, 20}}, 30},
-        {"Run30", {{5, 5}, {6, 5}, {5, 6}, {6, 6}}, 1},
-        {"Run10", {}, 1},
+        {"Run10", {{19, 20}, {20, 20}, {21, 20}}, 10, {}},
+        {"Run30", {{19, 20}, {20, 20}, {21, 20}}, 30, {}},
+        {"Run30", {{5, 5}, {6, 5}, {5, 6}, {6, 6}}, 1, atRest},
+        {"Run10", {}, 1, atRest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         menu("Clear");
         for (const auto& [x, y] : c.pattern)
             pick((std::to_string(x) + "j" + std::to_string(y)).c_str());
-        menu(c.item);
-        for (int g = 1; g <= c.generations; ++g)
-            ASSERT_EQ(trig().front(), "Post -2 3 100") << "generation " << g;
-        EXPECT_EQ(trig(), std::vector<std::string>{}) << "the run is over";
+        EXPECT_EQ(menu(c.item).back(), "Post -2 3 200");
+        for (int g = 1; g <= c.generations; ++g) {
+            const std::vector<std::string> sent = trig();
+            ASSERT_EQ(sent.front(), "Post -2 3 100") << "generation " << g;
+            const bool over = g == c.generations && c.ending.empty();
+            EXPECT_EQ(sent.back(),
+                      std::string("RequestQ menu1  state ") + (over ? "normal" : c.item) + ";")
+                << "generation " << g;
+        }
+        EXPECT_EQ(trig(), c.ending) << "the run is over";
         EXPECT_EQ(lifeBoard.generation(), c.generations);
     }
-    EXPECT_EQ(joined(menu("Run10")), "Post -2 3 200");
-    EXPECT_EQ(trig(), std::vector<std::string>{}) << "a still board computes nothing";
+    EXPECT_EQ(joined(menu("Run10")), "RequestQ menu1  state Run10;\nPost -2 3 200");
+    EXPECT_EQ(trig(), atRest) << "a still board computes nothing";
 }
 
 } // namespace

@@ -278,7 +278,9 @@ TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
                     type(command.key);
                 else
                     choose(command.item);
-                QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), command.generation, 10000);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return lifeBoard.generation() == command.generation; }, 10000))
+                    << "at generation " << lifeBoard.generation();
                 EXPECT_EQ(shown(), (Shown{cellsOf(expected), infoAt(command.generation),
                                           command.menuState}));
                 EXPECT_EQ(managerShown, command.opensManager);
@@ -295,7 +297,7 @@ TEST_F(LifeWindow, ARunOfPostedPicksComputesItsGenerationsAndAStillLifeEndsIt) {
         choose("Run10");
         QCoreApplication::processEvents();
         EXPECT_EQ(lifeBoard.generation(), 0) << "not before the first delay";
-        QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), 10, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 10; }, 10000));
         QTest::qWait(400);
         EXPECT_EQ(lifeBoard.generation(), 10) << "ten and no more";
 
@@ -303,10 +305,47 @@ TEST_F(LifeWindow, ARunOfPostedPicksComputesItsGenerationsAndAStillLifeEndsIt) {
         for (const auto& [x, y] : Cells{{5, 5}, {6, 5}, {5, 6}, {6, 6}})
             clickCell(x, y);
         choose("Run30");
-        QTRY_COMPARE_WITH_TIMEOUT(lifeBoard.generation(), 1, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 1; }, 10000));
         QTest::qWait(400);
         EXPECT_EQ(lifeBoard.generation(), 1) << "the block stayed: the run ended";
         EXPECT_EQ(query("info state;"), "unchanged");
+    });
+}
+
+// The Game Manager holds a run while it shows: Cancel lets the run go on where it stopped,
+// OK, which loads a game, ends it. The menu's band shows the run while it goes.
+TEST_F(LifeWindow, ATimedRunGoesOnAfterTheGameManagerIsCancelledAndEndsAfterOk) {
+    const Cells blinker = {{10, 10}, {11, 10}, {12, 10}};
+    const struct {
+        bool ok;
+        int generations;
+    } cases[] = {{false, 30}, {true, 0}};
+    play([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+            choose("Clear");
+            for (const auto& [x, y] : blinker)
+                clickCell(x, y);
+            type('3');
+            ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() >= 2; }, 10000));
+            EXPECT_EQ(query("menu1 state;"), "Run30");
+            int held = -1;
+            QTimer::singleShot(0, [&] {
+                const int before = lifeBoard.generation();
+                QTest::qWait(300);
+                held = lifeBoard.generation() - before;
+                auto* manager = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(manager, nullptr);
+                c.ok ? manager->accept() : manager->reject();
+            });
+            type('g');
+            EXPECT_EQ(held, 0) << "no generation behind the Game Manager";
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return lifeBoard.generation() == c.generations; }, 10000));
+            QTest::qWait(400);
+            EXPECT_EQ(lifeBoard.generation(), c.generations) << "and no more";
+            EXPECT_EQ(query("menu1 state;"), "normal");
+        }
     });
 }
 

@@ -228,7 +228,7 @@ TEST_F(CanvasWindow, PostedPicksRunInTheOrderPostedEachAfterItsDelay) {
             << "at once, with the poster number";
         korvi.Post(VX{0, 8}, 0.05f);
         korvi.Post(VX{0, 7}, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(Responses::paths.size(), std::size_t{3}, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Responses::paths.size() == 3; }, 5000));
         EXPECT_EQ(Responses::paths[1], "root | P | eight | end");
         EXPECT_EQ(Responses::paths[2], "root | P | seven | end") << "behind the one before";
     });
@@ -266,10 +266,11 @@ TEST(PostedPick, DelaysAreCutToWholeMilliseconds) {
 TEST_F(CanvasWindow, TheCanvasKeepsItsProportionToTheWindow) {
     inWindow([&] {
         const QSize canvasBefore = canvas->size(), before = dialog->size();
+        const QPoint placeBefore = canvas->pos();
         dialog->resize(before.width() * 2, before.height());
         EXPECT_EQ(canvas->width(), canvasBefore.width() * 2);
         EXPECT_EQ(canvas->height(), canvasBefore.height());
-        EXPECT_EQ(canvas->pos(), canvas->pos()) << "in place";
+        EXPECT_EQ(canvas->pos(), placeBefore) << "in place";
         dialog->resize(before.width() * 2, before.height() * 3 / 2);
         const double expected =
             canvasBefore.height() * (before.height() * 3 / 2) / double(before.height());
