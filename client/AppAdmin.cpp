@@ -133,3 +133,8 @@ void PostPick(const VX& v, float seconds) {
     if (ClientEngine* korvi = AppAdmin::instance().engine())
         korvi->Post(v, seconds);
 }
+
+void OpenSquare() {
+    if (ClientEngine* korvi = AppAdmin::instance().engine())
+        korvi->SquareCanvas();
+}

@@ -98,3 +98,5 @@ void HandleResponse();
 void Submit(const String& statement, bool query);
 // A pick at the posted event number v.y after the delay, through the canvas window.
 void PostPick(const VX& v, float seconds);
+// The canvas window opens with a square canvas.
+void OpenSquare();

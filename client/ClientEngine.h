@@ -22,6 +22,8 @@ public:
     virtual void Clear() = 0;
     // Runs the canvas window until the user leaves it.
     virtual void DoCanvas() = 0;
+    // Has the canvas window open with a square canvas, fitted to it.
+    virtual void SquareCanvas() = 0;
     // The next element of the response path; at its end the empty text, after running the
     // queued requests and presenting the picture.
     virtual String ResponseQ() = 0;

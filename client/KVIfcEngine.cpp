@@ -46,6 +46,10 @@ bool KVIfcEngine::RunOK() {
     return korvi.RunOK();
 }
 
+void KVIfcEngine::SquareCanvas() {
+    korvi.SquareCanvas();
+}
+
 void KVIfcEngine::Post(const VX& v, float seconds) {
     korvi.Post(v, seconds);
 }

@@ -15,6 +15,7 @@ public:
     void SetTitle(const String& title) override;
     void Clear() override;
     void DoCanvas() override;
+    void SquareCanvas() override;
     String ResponseQ() override;
     void RequestQ(const String& statement) override;
     bool Query(const String& statement) override;

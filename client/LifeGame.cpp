@@ -104,10 +104,12 @@ void endRun() {
     send(kw::state, menuSub, menuState());
 }
 
-// The game begins afresh, without a run.
+// The game begins afresh, without a run. Its picture is drawn in a square window, whose
+// cells are square on a square canvas.
 void onInit(String) {
     runCounter = 0;
     pickPosted = false;
+    OpenSquare();
     LoadScript(scriptPath());
     lifeBoard.Wipe();
     Refresh();

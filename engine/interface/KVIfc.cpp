@@ -61,8 +61,12 @@ void KVIfc::DoCanvas() {
     KanvasDlg dialog(*this, *engine);
     canvasDlg = &dialog;
     engineLog() << "Canvas dialog created and begins event loop\n";
-    dialog.run();
+    dialog.run(squareCanvas);
     canvasDlg = nullptr;
+}
+
+void KVIfc::SquareCanvas() {
+    squareCanvas = true;
 }
 
 void KVIfc::Close() {

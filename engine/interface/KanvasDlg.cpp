@@ -42,9 +42,12 @@ QWidget* keyField(QDialog& dialog, const QString&) {
 
 constexpr QSize templateSize(432, 342);
 // The canvas keeps its place and its proportion to the window, so below about 0.6 of the
-// template's width and 0.8 of its height it would run past the window's edge; the buttons
-// and a picture that stays legible need about as much.
-constexpr QSize minimumTemplateSize(324, 274);
+// first width and 0.8 of the first height it would run past the window's edge; a picture
+// whose texts keep their size needs about as much to stay legible.
+constexpr double smallestWidth = 0.75;
+constexpr double smallestHeight = 0.8;
+// Room kept right of the buttons, in dialog units.
+constexpr int buttonsMargin = 5;
 const TemplateControl controls[] = {
     {pushButton, "Exit", "exit", 190, 5, 50, 14},
     {defaultButton, "Help", "help", 130, 5, 50, 15},
@@ -96,8 +99,6 @@ KanvasDlg::~KanvasDlg() {
 
 void KanvasDlg::buildControls() {
     buildFromTemplate(*this, templateSize, controls);
-    setMinimumSize(
-        DialogUnits(dialogFont()).size(minimumTemplateSize.width(), minimumTemplateSize.height()));
     canvasCtl = findChild<CanvasControl*>("canvas");
     canvasCtl->attach(engine);
     managerButton = findChild<QPushButton*>("manager");
@@ -127,12 +128,15 @@ void KanvasDlg::onClick(const char* name, Action action) {
     });
 }
 
-int KanvasDlg::run() {
-    initialise();
+int KanvasDlg::run(bool squareCanvas) {
+    initialise(squareCanvas);
     return exec();
 }
 
-void KanvasDlg::initialise() {
+void KanvasDlg::initialise(bool squareCanvas) {
+    if (squareCanvas)
+        fitToSquareCanvas();
+    limitShrinking();
     initialised = true;
     const QRect area = canvasCtl->contentsRect();
     engine.setCanvas(std::make_unique<Canvas>(area.width(), area.height()));
@@ -144,6 +148,27 @@ void KanvasDlg::initialise() {
 }
 
 // Before any title was set the window keeps its "untitled"; the help is then the engine's.
+// As Make square, but the window narrows or lowers with the canvas, which leaves no empty
+// band beside it.
+void KanvasDlg::fitToSquareCanvas() {
+    const int side = std::min(canvasCtl->width(), canvasCtl->height());
+    const QSize fitted = size() - (canvasCtl->size() - QSize(side, side));
+    resize(std::max(fitted.width(), buttonsWidth()), fitted.height());
+    canvasCtl->resize(side, side);
+    previousClient = size();
+}
+
+// The smallest window where every control is whole: the canvas, and the row of buttons.
+void KanvasDlg::limitShrinking() {
+    setMinimumSize(std::max(buttonsWidth(), int(std::ceil(width() * smallestWidth))),
+                   int(std::ceil(height() * smallestHeight)));
+}
+
+int KanvasDlg::buttonsWidth() const {
+    const QWidget* exit = findChild<QWidget*>("exit");
+    return exit->geometry().right() + 1 + DialogUnits(dialogFont()).x(buttonsMargin);
+}
+
 void KanvasDlg::setTitle(const String& name) {
     titleName = name;
     const String shown = name.Length() > 0 ? name : String("untitled");

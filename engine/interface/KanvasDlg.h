@@ -34,8 +34,8 @@ public:
     ~KanvasDlg() override;
 
     // Initialises the dialog (the engine draws on a canvas the size of the canvas control
-    // from then on) and runs it modally until it ends.
-    int run();
+    // from then on), with a square canvas when asked, and runs it modally until it ends.
+    int run(bool squareCanvas = false);
     // Shows "Korvi Canvas - " and the name ("untitled" for none), and chooses the help file
     // named after it when that file can be read, "Korvi.hlp" otherwise.
     void setTitle(const String& name);
@@ -52,7 +52,11 @@ protected:
 
 private:
     void buildControls();
-    void initialise();
+    void initialise(bool squareCanvas);
+    void fitToSquareCanvas();
+    void limitShrinking();
+    // The width of the row of buttons with its margin.
+    int buttonsWidth() const;
     void connectControls();
     template <class Action>
     void onClick(const char* name, Action action);

@@ -83,10 +83,11 @@ std::string scriptStatements() {
 TEST_F(LifeStatements, InitRunsTheScriptThenShowsTheEmptyBoard) {
     korvi.calls.clear();
     AppAdmin::instance().Begin(0);
-    ASSERT_EQ(korvi.calls.size(), 11u);
+    ASSERT_EQ(korvi.calls.size(), 12u);
     EXPECT_EQ(korvi.calls[1], "SetTitle lifeapp");
-    EXPECT_EQ(korvi.calls[3], "Query " + scriptStatements()) << "the script, run at once";
-    const std::vector<std::string> shown(korvi.calls.begin() + 5, korvi.calls.begin() + 9);
+    EXPECT_EQ(korvi.calls[3], "SquareCanvas") << "the script draws in a square window";
+    EXPECT_EQ(korvi.calls[4], "Query " + scriptStatements()) << "the script, run at once";
+    const std::vector<std::string> shown(korvi.calls.begin() + 6, korvi.calls.begin() + 10);
     EXPECT_EQ(joined(shown), arrayWith({}) + "\n" + info("", 0, true));
     EXPECT_TRUE(messages.shown.empty());
 }

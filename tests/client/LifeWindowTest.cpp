@@ -196,6 +196,18 @@ TEST_F(LifeWindow, StartsWithTheEmptyBoardAtMoveZero) {
     });
 }
 
+// Without Make square: square cells, and the information line right beside the board.
+TEST_F(LifeWindow, TheFirstWindowShowsSquareCellsAndTheInformationBesideTheBoard) {
+    play([&] {
+        const QPoint across = cellCentre(39, 0) - cellCentre(0, 0);
+        const QPoint up = cellCentre(0, 0) - cellCentre(0, 39);
+        EXPECT_LE(std::abs(across.x() - up.y()), 1) << across.x() << " against " << up.y();
+        const double gap = posOf("board").y() - posOf("info").y();
+        EXPECT_GT(gap, 0) << "under the board";
+        EXPECT_LT(gap, QFontMetrics(QFont("DejaVu Sans", 16)).height()) << "within a line";
+    });
+}
+
 TEST_F(LifeWindow, AClickOnACellTogglesExactlyThatCell) {
     play([&] {
         for (const auto& [x, y] : Cells{{0, 0}, {39, 0}, {0, 39}, {39, 39}, {17, 23}}) {

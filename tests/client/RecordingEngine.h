@@ -7,7 +7,7 @@
 #include <vector>
 
 // The engine as a client sees it, with what the client asked of it written down: "Log text",
-// "SetTitle title", "Clear", "DoCanvas", "RequestQ statement", "Query statement",
+// "SetTitle title", "Clear", "DoCanvas", "SquareCanvas", "RequestQ statement", "Query statement",
 // "Post x y ms", "run" for reading past the end of the response path, "results" for the
 // reading of the result queue to its end. Clear leaves the path "init", "end" and the result
 // "Script run OK", as the engine does.
@@ -23,6 +23,7 @@ public:
         results = {"Script run OK"};
     }
     void DoCanvas() override { note("DoCanvas"); }
+    void SquareCanvas() override { note("SquareCanvas"); }
     String ResponseQ() override { return next(path, "run"); }
     void RequestQ(const String& statement) override {
         note("RequestQ " + std::string(statement.c_str()));

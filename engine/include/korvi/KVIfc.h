@@ -45,6 +45,9 @@ public:
     bool RunMgr();
     // Runs the canvas window modally; returns when the user leaves it or Close is called.
     void DoCanvas();
+    // From the next DoCanvas on, the canvas window opens with a square canvas and fits its
+    // width to it, for a picture drawn in a square window.
+    void SquareCanvas();
     // Ends the open canvas dialog; nothing without one.
     void Close();
     // Asks the open canvas dialog for a pick at the posted event number v.y after the
@@ -76,4 +79,5 @@ private:
     bool (*managerHandler)() = nullptr;
     // The title outlives the dialogs that show it.
     String canvasTitle;
+    bool squareCanvas = false;
 };

@@ -298,8 +298,30 @@ TEST_F(CanvasWindow, ShrunkToItsMinimumEveryControlIsWhole) {
         }
         dialog->resize(start);
     };
-    for (bool pixelByPixel : {false, true})
-        inWindow([&] { shrink(pixelByPixel); });
+    for (bool square : {false, true}) {
+        SCOPED_TRACE(square ? "square canvas" : "first canvas");
+        if (square)
+            korvi.SquareCanvas();
+        for (bool pixelByPixel : {false, true})
+            inWindow([&] { shrink(pixelByPixel); });
+    }
+}
+
+// The canvas opens square with no empty band beside it: the window keeps the template's
+// margin right of the canvas.
+TEST_F(CanvasWindow, ASquareCanvasOpensInAWindowFittedToIt) {
+    int templateMargin = 0;
+    inWindow([&] { templateMargin = dialog->width() - canvas->geometry().right(); });
+    korvi.SquareCanvas();
+    inWindow([&] {
+        EXPECT_EQ(canvas->width(), canvas->height());
+        EXPECT_EQ(dialog->width() - canvas->geometry().right(), templateMargin);
+        pixelPicture();
+        press(at(5, 5));
+        release(at(5, 5));
+        EXPECT_EQ(Responses::paths.back(),
+                  "root | L | 5.000j" + std::to_string(area().height() - 5) + ".000 | end");
+    });
 }
 
 TEST_F(CanvasWindow, MakeSquareTakesTheShorterSide) {
