@@ -115,9 +115,9 @@ loop=(--query "C5 + link C2;" --query "root link C0;" --query "C1 link C1;")
 # Sets args to the actions of a case.
 args_of() { # case
     case $1 in
-    demo) args=(--query "board array;" --query "board print;" --query "notes menu;" \
-        --query "shapes box;" --pick 30,300 --pick 300,200 --pick 320,300 --pick 420,250 \
-        --pick 560,280 --key s --post 1 --drag 320,300:330,310 --popup notes,Step) ;;
+    demo) args=(--query "board array;" --query "board print;" --query "commands menu;" \
+        --query "crate box;" --pick 90,250 --pick 280,270 --pick 300,200 --pick 490,210 \
+        --pick 389,130 --key s --post 1 --drag 565,85:500,100 --popup commands,Step) ;;
     array* | tiles*) args=(--query "A array;" --query "A print;" --query "T3 array;"
         --query "T0 print;" "${picks[@]}") ;;
     sub999) args=(--query "S500 colour;" --query "root link;" --query "S998 print;"

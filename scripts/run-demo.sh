@@ -12,7 +12,7 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
 fi
 korvi="$build/tools/korvi/korvi"
 echo "== korvi demo.kvm (engine log: $build/run/aKVM.txt)"
-"$korvi" demo.kvm --list --query "board array;" --query "notes menu;" --render demo.png
+"$korvi" demo.kvm --list --query "board array;" --query "commands menu;" --render demo.png
 echo "== the picture: $build/run/demo.png"
 echo "== no display here, so no game: to play the Game of Life in its window, run 'make run'"
 echo "   where a display is available, or there: cd $build/run && $build/client/KorviClient"

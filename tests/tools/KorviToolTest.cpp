@@ -41,8 +41,8 @@ TEST_F(KorviTool, RunsAStatementAndAnswersAQuery) {
 
 // A subpicture without a name lists as an empty line, which must not end the listing.
 TEST_F(KorviTool, AListGoesOnPastAnUnnamedSubpicture) {
-    const ProgramRun run = korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;",
-                                  "--list"});
+    const ProgramRun run =
+        korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;", "--list"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "# run ok\nScript run OK\n# list\nC\n\nA\nroot\n");
 }
@@ -56,6 +56,32 @@ TEST_F(KorviTool, APlainRunLoadsNoWidgets) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("libQt6Gui"), std::string::npos) << "the loader's trace is read";
     EXPECT_EQ(run.err.find("libQt6Widgets"), std::string::npos);
+}
+
+// The first picture a newcomer renders: its circle is round, its menu clear of the other
+// items, and its key, menu and drag answer.
+TEST_F(KorviTool, TheDemonstrationRendersCleanlyAndAnswers) {
+    const ProgramRun run =
+        korvi({KORVI_DEMO, "--render", "demo.png", "--key", "s", "--drag", "565,85:500,100"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("# key s\nroot\ncommands\ns\nend\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("root\ndrag\n-13.000j3.000\nhandle\n"), std::string::npos) << run.out;
+    const QImage image(dir.filePath("demo.png"));
+    QRect circle, menu(380, 355, 45, 40);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(255, 170, 170))
+                circle |= QRect(x, y, 1, 1);
+    EXPECT_LE(std::abs(circle.width() - circle.height()), 1)
+        << circle.width() << " wide, " << circle.height() << " high";
+    const QColor ground = image.pixelColor(menu.left() - 6, menu.top() - 6);
+    for (int y = menu.top() - 6; y <= menu.bottom() + 6; ++y) {
+        for (int x = menu.left() - 6; x <= menu.right() + 6; ++x) {
+            if (menu.contains(x, y))
+                continue;
+            ASSERT_EQ(image.pixelColor(x, y), ground) << "beside the menu at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(KorviTool, ARefusedStatementFailsTheRun) {
