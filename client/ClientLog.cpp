@@ -1,6 +1,6 @@
 #include "client/ClientLog.h"
 
-std::ofstream& clientLog() {
-    static std::ofstream log("ClientLog.txt", std::ios::out | std::ios::trunc);
+LogFile& clientLog() {
+    static LogFile log("ClientLog.txt");
     return log;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <fstream>
+#include "core/LogFile.h"
 
-// The client log "ClientLog.txt" in the working directory, created empty at start.
-std::ofstream& clientLog();
+// The client log "ClientLog.txt", created empty at start in the folder the program chose for
+// its logs (the working folder unless it cannot take them).
+LogFile& clientLog();

@@ -1,7 +1,6 @@
 #include "client/KorviClientApp.h"
 
 #include "client/AppAdmin.h"
-#include "client/ClientLog.h"
 #include "client/KVIfcEngine.h"
 #include "korvi/KVIfc.h"
 
@@ -22,7 +21,6 @@ CKorviClientApp::CKorviClientApp(int& argc, char** argv) : QApplication(argc, ar
 
 // The engine lives as long as the program runs: until the canvas window is left.
 bool CKorviClientApp::InitInstance() {
-    clientLog(); // made empty now, not at the first line written to it
     KVIfc korvi;
     KVIfcEngine engine(korvi);
     RunClient(engine);

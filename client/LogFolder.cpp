@@ -1,10 +1,14 @@
 #include "client/LogFolder.h"
 
+#include "client/ClientLog.h"
+#include "korvi/KVIfc.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,20 +37,6 @@ bool makeFolders(char* path) {
     return folderThere(path);
 }
 
-// The value of the named variable in environment; null when it is not set.
-const char* valueIn(char** environment, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (char** entry = environment; entry && *entry; ++entry)
-        if (std::strncmp(*entry, name, length) == 0 && (*entry)[length] == '=')
-            return *entry + length + 1;
-    return nullptr;
-}
-
-void sayLogsAreDropped() {
-    const char message[] = "KorviClient: no folder takes the logs; running without them\n";
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
-}
-
 } // namespace
 
 bool stateLogFolder(const char* xdgStateHome, const char* home, char* folder, std::size_t size) {
@@ -60,9 +50,10 @@ bool stateLogFolder(const char* xdgStateHome, const char* home, char* folder, st
     return fits;
 }
 
-bool logsWritableHere() {
+bool logsWritableIn(const std::string& folder) {
     for (const char* name : logNames) {
-        const int log = open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        const std::string path = folder.empty() ? name : folder + "/" + name;
+        const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         if (log < 0)
             return false;
         close(log);
@@ -70,15 +61,21 @@ bool logsWritableHere() {
     return true;
 }
 
-bool moveToLogFolderIfNeeded(char** environment) {
-    if (logsWritableHere())
-        return true;
+std::optional<std::string> chooseLogFolder(const char* xdgStateHome, const char* home) {
+    if (logsWritableIn(""))
+        return std::string();
     char folder[PATH_MAX];
-    const char* xdgStateHome = valueIn(environment, "XDG_STATE_HOME");
-    const bool moved =
-        stateLogFolder(xdgStateHome, valueIn(environment, "HOME"), folder, sizeof folder) &&
-        makeFolders(folder) && chdir(folder) == 0 && logsWritableHere();
-    if (!moved)
-        sayLogsAreDropped();
-    return moved;
+    if (stateLogFolder(xdgStateHome, home, folder, sizeof folder) && makeFolders(folder) &&
+        logsWritableIn(folder))
+        return std::string(folder);
+    std::cerr << "KorviClient: no folder takes the logs; running without them" << std::endl;
+    return std::nullopt;
+}
+
+void openLogsIn(const std::optional<std::string>& folder) {
+    if (!folder)
+        return;
+    KVIfc::SetLogFolder(folder->c_str());
+    clientLog().setFolder(*folder);
+    clientLog() << std::flush;
 }

@@ -14,6 +14,10 @@ KVIfc::KVIfc() {
 
 KVIfc::~KVIfc() = default;
 
+void KVIfc::SetLogFolder(const String& folder) {
+    engineLog().setFolder(folder.c_str());
+}
+
 void KVIfc::SetResp(void (*handler)()) {
     responseHandler = handler;
 }

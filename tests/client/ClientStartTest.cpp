@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -42,6 +43,8 @@ TEST(ClientStart, CreatesBothLogsEmptyInTheWorkingDirectoryAndStartsTheGame) {
     client.start(KORVI_CLIENT_PATH, {});
     EXPECT_TRUE(appears(dir.filePath("ClientLog.txt"), "Korvi Script file 'lifeapp.kvm' opened\n"));
     EXPECT_TRUE(appears(dir.filePath("aKVM.txt"), "Client application begins: lifeapp\n"));
+    EXPECT_TRUE(appears(dir.filePath("aKVM.txt"), "Canvas dialog initiated\n"))
+        << "each line reaches the file as it is written, while the program runs";
     client.kill();
     client.waitForFinished();
 
@@ -55,10 +58,12 @@ TEST(ClientStart, CreatesBothLogsEmptyInTheWorkingDirectoryAndStartsTheGame) {
                     .startsWith("\n------- Application begins: lifeapp\n"));
 }
 
-// A working folder where no log can be written: the engine's log name is taken by a folder.
+// A working folder where no log can be written (the engine's log name is taken by a folder),
+// with the game's script.
 QString workingFolderWithoutLogs(const QTemporaryDir& dir) {
     const QString working = dir.filePath("working");
     EXPECT_TRUE(QDir().mkpath(working + "/aKVM.txt"));
+    EXPECT_TRUE(QFile::copy(KORVI_SCRIPTS_DIR "/lifeapp.kvm", working + "/lifeapp.kvm"));
     return working;
 }
 
@@ -78,6 +83,7 @@ void startClient(QProcess& client, const QString& workingFolder,
     client.start(KORVI_CLIENT_PATH, {});
 }
 
+// Only the logs move: the game's script is still read from the working folder.
 TEST(ClientStart, LogsGoToTheStateFolderWhenTheWorkingFolderCannotTakeThem) {
     const struct {
         const char* xdgStateHome; // relative to the test's folder; empty: unset
@@ -96,8 +102,13 @@ TEST(ClientStart, LogsGoToTheStateFolderWhenTheWorkingFolderCannotTakeThem) {
         const QDir logFolder(dir.filePath(c.logFolder));
         EXPECT_TRUE(appears(logFolder.filePath("aKVM.txt"), "Client application begins: lifeapp\n"))
             << c.logFolder;
-        EXPECT_TRUE(appears(logFolder.filePath("ClientLog.txt"), "Application begins: lifeapp\n"))
+        EXPECT_TRUE(
+            appears(logFolder.filePath("ClientLog.txt"),
+                    "Application begins: lifeapp\nKorvi Script file 'lifeapp.kvm' opened\n"))
             << c.logFolder;
+        EXPECT_TRUE(appears(logFolder.filePath("aKVM.txt"), "Canvas dialog initiated\n"))
+            << "the script ran and the window opened";
+        EXPECT_EQ(QFileInfo(logFolder.path()).permissions() & 0x0077, 0) << "a private folder";
         client.kill();
         client.waitForFinished();
     }

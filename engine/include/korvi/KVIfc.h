@@ -17,6 +17,10 @@ class KORVI_EXPORT KVIfc {
 public:
     KVIfc();
     ~KVIfc();
+    // Names the folder of the engine log "aKVM.txt" (the working folder unless named), for a
+    // program whose working folder cannot take it. Call it before the first KVIfc exists:
+    // the log is opened, created empty, at its first line.
+    static void SetLogFolder(const String& folder);
     KVIfc(const KVIfc&) = delete;
     KVIfc& operator=(const KVIfc&) = delete;
 
