@@ -45,6 +45,16 @@ Names entriesOf(const std::string& folder) {
     return names;
 }
 
+// Removes the folder with all in it, also what a read-only folder holds.
+void removeFolder(const std::string& folder) {
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+         entry.increment(ignored))
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
+}
+
 // A program that saves: the command that puts version v of its content at path, which
 // first writes what the command reads into the folder for inputs.
 struct Saver {
@@ -309,8 +319,7 @@ protected:
     }
     ~SaveCase() override {
         EXPECT_EQ(entriesOf(tmp()), Names()) << "a saver left files in TMPDIR";
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        removeFolder(root);
     }
 
     std::string inputs() const { return root + "/inputs"; }
@@ -344,8 +353,7 @@ protected:
     }
 
     void emptyFiles() {
-        std::error_code ignored;
-        fs::remove_all(files.folder, ignored);
+        removeFolder(files.folder);
         fs::create_directory(files.folder);
     }
 
