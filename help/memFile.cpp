@@ -83,7 +83,12 @@ char* memFile::readLine() {
     return line.data();
 }
 
-void memFile::Cipher() {
-    for (char* p = buffer.get(); p && *p; ++p)
+void Scramble(char* bytes, size_t length) {
+    for (char* p = bytes; p < bytes + length; ++p)
         *p = char(-static_cast<unsigned char>(*p));
+}
+
+void memFile::Cipher() {
+    if (buffer)
+        Scramble(buffer.get(), std::strlen(buffer.get()));
 }

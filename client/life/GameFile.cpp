@@ -1,15 +1,12 @@
 #include "client/life/GameFile.h"
 
 #include "client/life/RegularFile.h"
+#include "saving/ReplaceFile.h"
 
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <unistd.h>
 
 GameSet gameSet;
 String gameFilePath;
@@ -38,43 +35,6 @@ String readRecords(std::istream& in, GameSet& set, std::ostream& log) {
             return String();
         }
     }
-}
-
-String lastSystemError() {
-    return errno != 0 ? std::strerror(errno) : "the file could not be written";
-}
-
-// The written bytes reach the disk before the new file takes the old one's place, so that
-// an interruption leaves one of the two whole.
-bool syncToDisk(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-// Answers why the games could not be written to the path, or the empty text.
-String writeGames(const GameSet& set, const std::string& path) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (ListData* element : set)
-        WriteGame(gameOf(element), out);
-    out.close();
-    if (out.fail() || !syncToDisk(path))
-        return lastSystemError();
-    return String();
-}
-
-String replaceFile(const GameSet& set, const std::string& path) {
-    const std::string fresh = path + ".saving";
-    String reason = writeGames(set, fresh);
-    if (reason.Length() == 0 && std::rename(fresh.c_str(), path.c_str()) != 0)
-        reason = lastSystemError();
-    if (reason.Length() != 0)
-        std::remove(fresh.c_str());
-    return reason;
 }
 
 } // namespace
@@ -153,9 +113,13 @@ GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log
 
 GameFileOutcome WriteGameFile(const GameSet& set, const String& path, std::ostream& log) {
     log << "Saving games in file '" << path << "\n";
-    const String reason = replaceFile(set, path.c_str());
-    if (reason.Length() == 0)
+    std::ostringstream games;
+    for (ListData* element : set)
+        WriteGame(gameOf(element), games);
+    const std::string reason = replaceFile(path.c_str(), games.str());
+    if (reason.empty())
         return GameFileOutcome{};
     log << "Games not saved in file '" << path << "': " << reason << "\n";
-    return failure(String("The games could not be saved in '") + path + "': " + reason + ".");
+    return failure(String("The games could not be saved in '") + path + "': " + reason.c_str() +
+                   ".");
 }

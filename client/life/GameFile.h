@@ -64,7 +64,6 @@ Game ReadGame(std::istream& in);
 // before it. A folder or a pipe is refused before it is opened. Every step is logged.
 GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log);
 
-// Writes the set's games in list order into a new file beside the path and puts it in the
-// old file's place only once all of it is on disk, so a failed save keeps the old file.
-// A failure is logged and told.
+// Writes the set's games in list order in the place of the file at the path, the way
+// replaceFile does, so a failed save keeps the old file. A failure is logged and told.
 GameFileOutcome WriteGameFile(const GameSet& set, const String& path, std::ostream& log);

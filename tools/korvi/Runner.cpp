@@ -1,10 +1,10 @@
 #include "Runner.h"
 
 #include "engine/presentation/Canvas.h"
+#include "saving/ReplaceFile.h"
 #include "tools/korvi/ScriptLines.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -196,7 +196,8 @@ bool Runner::images(Runner& r, const std::string&) {
     return true;
 }
 
-// Written only when the whole picture can be, so that a refused save leaves no file.
+// Written only when the whole picture can be, and in the old file's place by replaceFile, so
+// that a refused or failed save leaves what was there.
 bool Runner::save(Runner& r, const std::string& file) {
     r.out << "# save " << file << "\n";
     std::ostringstream statements;
@@ -208,10 +209,10 @@ bool Runner::save(Runner& r, const std::string& file) {
         r.standardOut << statements.str() << std::flush;
         return true;
     }
-    std::ofstream written(file);
-    if (written << statements.str() && written.flush())
+    const std::string reason = replaceFile(file, statements.str());
+    if (reason.empty())
         return true;
-    r.err << "korvi: cannot write '" << file << "'\n";
+    r.err << "korvi: cannot write '" << file << "': " << reason << "\n";
     return false;
 }
 

@@ -2,10 +2,11 @@
 
 #include "korvi/Tomeo.h"
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
+#include <sys/mman.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,11 +23,9 @@ std::string whyUnreadable(const std::string& path) {
     return "it cannot be read";
 }
 
-// The permissions a new file gets, for a target that does not exist yet.
-fs::perms newFilePermissions() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return fs::perms(0666 & ~mask);
+bool written(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    return static_cast<bool>(file << bytes << std::flush);
 }
 
 } // namespace
@@ -49,45 +48,25 @@ bool sameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, error);
 }
 
-TempFile::TempFile(const std::string& folder) {
-    std::string pattern = (fs::path(folder) / ".tomeo-pack-XXXXXX").string();
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
+std::string scrambled(std::string bytes) {
+    Scramble(bytes.data(), bytes.size());
+    return bytes;
+}
+
+HelpFileInMemory::HelpFileInMemory(const std::string& plain)
+    : descriptor(memfd_create("tomeo-pack", MFD_CLOEXEC)) {
+    if (descriptor >= 0 && written(path(), scrambled(plain)))
         return;
+    const int error = errno;
+    if (descriptor >= 0)
+        close(descriptor);
+    throw std::system_error(error, std::generic_category(), "cannot hold a help text in memory");
+}
+
+HelpFileInMemory::~HelpFileInMemory() {
     close(descriptor);
-    name = pattern;
 }
 
-TempFile::~TempFile() {
-    if (created())
-        std::remove(name.c_str());
-}
-
-bool TempFile::write(const std::string& bytes) {
-    std::ofstream out(name, std::ios::out | std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
-bool TempFile::writeScrambled(const std::string& plain) {
-    if (!created() || !write(plain))
-        return false;
-    memFile file(name.c_str());
-    file.readFile();
-    if (!file.Buffer())
-        return false;
-    file.Cipher();
-    return write(std::string(file.Buffer(), size_t(file.Length())));
-}
-
-bool TempFile::replace(const std::string& target) {
-    std::error_code error;
-    const fs::file_status old = fs::status(target, error);
-    fs::permissions(name, fs::exists(old) ? old.permissions() : newFilePermissions(), error);
-    fs::rename(name, target, error);
-    if (error)
-        return false;
-    name.clear();
-    return true;
+std::string HelpFileInMemory::path() const {
+    return "/proc/self/fd/" + std::to_string(descriptor);
 }

@@ -11,24 +11,22 @@ std::string cannotRead(const std::string& path);
 // Whether two paths name one file.
 bool sameFile(const std::string& a, const std::string& b);
 
-// A new file of its own in a folder, removed at the end unless it replaced another.
-class TempFile {
-public:
-    explicit TempFile(const std::string& folder);
-    ~TempFile();
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
+// The bytes as help files hold them, scrambled by Tomeo's own Scramble.
+std::string scrambled(std::string bytes);
 
-    bool created() const { return !name.empty(); }
-    const std::string& path() const { return name; }
-    // Writes a plain help text as a help file, scrambled by Tomeo's own Cipher so that
-    // packing and reading can never disagree.
-    bool writeScrambled(const std::string& plain);
-    // Renames it over target, keeping target's permissions when it exists.
-    bool replace(const std::string& target);
+// A help file made of a plain text that exists only in memory, for Tomeo's reader, which
+// reads files by name: a killed run leaves nothing behind, and TMPDIR plays no part. Throws
+// std::system_error when the system cannot hold it.
+class HelpFileInMemory {
+public:
+    explicit HelpFileInMemory(const std::string& plain);
+    ~HelpFileInMemory();
+    HelpFileInMemory(const HelpFileInMemory&) = delete;
+    HelpFileInMemory& operator=(const HelpFileInMemory&) = delete;
+
+    // The name Tomeo opens it by.
+    std::string path() const;
 
 private:
-    bool write(const std::string& bytes);
-
-    std::string name;
+    int descriptor;
 };

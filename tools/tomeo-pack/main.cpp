@@ -5,11 +5,11 @@
 #include "Reading.h"
 #include "View.h"
 #include "korvi/Tomeo.h"
+#include "saving/ReplaceFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -58,10 +58,9 @@ bool loadHelp(const std::string& path) {
     return HelpMgr::mainHelp.Load();
 }
 
-// Loads a plain help text into mainHelp through a help file of its own.
 bool loadText(const std::string& plain) {
-    TempFile file(std::filesystem::temp_directory_path().string());
-    return file.writeScrambled(plain) && loadHelp(file.path());
+    const HelpFileInMemory file(plain);
+    return loadHelp(file.path());
 }
 
 // What Tomeo's reading of a well laid out text shows: it is loaded with its line ends joined,
@@ -98,13 +97,8 @@ bool report(const std::string& file, const Problems& problems) {
     return !hasErrors(problems);
 }
 
-std::string folderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
-}
-
-// The help file is written beside the old one and takes its place only once Tomeo has read
-// it, so a refused pack leaves every file as it was.
+// The help file takes the old one's place only once Tomeo has read the same bytes, so a
+// refused pack leaves every file as it was.
 Status pack(const Args& args) {
     const std::string &source = args[0], &target = args[1];
     std::string plain;
@@ -115,10 +109,9 @@ Status pack(const Args& args) {
     const HelpText text(plain);
     if (!report(source, problemsOf(text)))
         return refuse("'" + source + "' has errors; nothing written");
-    TempFile packed(folderOf(target));
-    if (!packed.writeScrambled(text.packed()) || !loadHelp(packed.path()) ||
-        !packed.replace(target))
-        return refuse("cannot write '" + target + "'; nothing written");
+    const std::string reason = replaceFile(target, scrambled(text.packed()));
+    if (!reason.empty())
+        return refuse("cannot write '" + target + "': " + reason + "; nothing written");
     return Success;
 }
 
@@ -135,12 +128,6 @@ bool looksScrambled(const std::string& bytes) {
     return count('\xF6') + count('\xDD') >= count('\n') + count('#');
 }
 
-// Help files hold each byte negated; negating again gives the plain text back.
-void negate(std::string& bytes) {
-    for (char& c : bytes)
-        c = char(-static_cast<unsigned char>(c));
-}
-
 // The plain text of a help file; Tomeo reads it up to a zero byte.
 bool unscrambled(const std::string& path, std::string& text, std::string& why) {
     if (!readBytes(path, text)) {
@@ -151,7 +138,7 @@ bool unscrambled(const std::string& path, std::string& text, std::string& why) {
         why = "'" + path + "' is not scrambled: it is a plain text; pack it first";
         return false;
     }
-    negate(text);
+    text = scrambled(text);
     return true;
 }
 
@@ -167,8 +154,7 @@ Status scramble(const Args& args) {
     std::string bytes;
     if (!readBytes(args[0], bytes))
         return refuse(cannotRead(args[0]));
-    negate(bytes);
-    std::cout << bytes << std::flush;
+    std::cout << scrambled(bytes) << std::flush;
     return Success;
 }
 
@@ -268,5 +254,11 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return Success;
     }
-    return runCommand(argv[1], Args(argv + 2, argv + argc));
+    // What the system refuses where no command expects it ends the run as a refusal that
+    // says why, not as an abort.
+    try {
+        return runCommand(argv[1], Args(argv + 2, argv + argc));
+    } catch (const std::exception& error) {
+        return refuse(error.what());
+    }
 }

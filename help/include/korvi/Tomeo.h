@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -21,6 +22,10 @@ TOMEO_EXPORT extern Logfile logg;
 
 // The caller keeps owning the stream and keeps it alive while the module is in use.
 TOMEO_EXPORT void SetLog(std::ofstream& stream);
+
+// Help files hold each byte of their text negated; scrambling them again gives the text back.
+// Tomeo's reading and tomeo-pack's packing both scramble with this, so they cannot disagree.
+TOMEO_EXPORT void Scramble(char* bytes, size_t length);
 
 // A whole file read into one buffer and handed out line by line. Construct it on a path, call
 // readFile once, then take lines with getLine or use Buffer and Length (Cipher first for a
