@@ -138,3 +138,8 @@ void OpenSquare() {
     if (ClientEngine* korvi = AppAdmin::instance().engine())
         korvi->SquareCanvas();
 }
+
+void AskBeforeClosing(bool (*query)()) {
+    if (ClientEngine* korvi = AppAdmin::instance().engine())
+        korvi->SetCloseQuery(query);
+}

@@ -100,3 +100,5 @@ void Submit(const String& statement, bool query);
 void PostPick(const VX& v, float seconds);
 // The canvas window opens with a square canvas.
 void OpenSquare();
+// The function asked before the user closes the canvas window; its false keeps it open.
+void AskBeforeClosing(bool (*query)());

@@ -14,6 +14,9 @@ public:
     virtual void SetResp(void (*handler)()) = 0;
     // Registers the function the canvas window's manager button runs.
     virtual void SetMgr(bool (*handler)()) = 0;
+    // Registers the function asked before the user closes the canvas window; its false keeps
+    // the window open.
+    virtual void SetCloseQuery(bool (*handler)()) = 0;
     // Writes one line to the engine log.
     virtual void Log(const String& text) = 0;
     // Names the canvas window.

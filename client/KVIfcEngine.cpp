@@ -10,6 +10,10 @@ void KVIfcEngine::SetMgr(bool (*handler)()) {
     korvi.SetMgr(handler);
 }
 
+void KVIfcEngine::SetCloseQuery(bool (*handler)()) {
+    korvi.SetCloseQuery(handler);
+}
+
 void KVIfcEngine::Log(const String& text) {
     korvi.Log(text);
 }

@@ -11,6 +11,7 @@ public:
 
     void SetResp(void (*handler)()) override;
     void SetMgr(bool (*handler)()) override;
+    void SetCloseQuery(bool (*handler)()) override;
     void Log(const String& text) override;
     void SetTitle(const String& title) override;
     void Clear() override;

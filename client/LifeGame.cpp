@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include <QApplication>
+
 Board lifeBoard(40);
 Game currentGame;
 
@@ -104,12 +106,19 @@ void endRun() {
     send(kw::state, menuSub, menuState());
 }
 
+// Closing the window with games not saved asks first.
+bool mayQuit() {
+    QWidget* window = QApplication::activeModalWidget();
+    return window == nullptr || mayQuitWithGames(*window, clientLog());
+}
+
 // The game begins afresh, without a run. Its picture is drawn in a square window, whose
 // cells are square on a square canvas.
 void onInit(String) {
     runCounter = 0;
     pickPosted = false;
     OpenSquare();
+    AskBeforeClosing(mayQuit);
     LoadScript(scriptPath());
     lifeBoard.Wipe();
     Refresh();

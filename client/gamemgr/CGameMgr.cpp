@@ -1,6 +1,7 @@
 #include "client/gamemgr/CGameMgr.h"
 
 #include "client/gamemgr/FileChooser.h"
+#include "client/gamemgr/GameManager.h"
 #include "client/life/GameFile.h"
 #include "client/life/PatternFile.h"
 #include "korvi/Messenger.h"
@@ -344,21 +345,8 @@ bool CGameMgr::askToSave() {
     return answer == MsgAnswer::Yes ? save() : answer == MsgAnswer::No;
 }
 
-// A failed save forgets the path, so that the next one asks where to save rather than fail
-// the same way again.
 bool CGameMgr::save() {
-    if (gameFilePath.Length() == 0)
-        gameFilePath = files.savePath(*this);
-    if (gameFilePath.Length() == 0)
-        return false;
-    const GameFileOutcome outcome = WriteGameFile(gameSet, gameFilePath, log);
-    if (!outcome.ok()) {
-        gameFilePath = String();
-        ShowMessage(MsgKind::Error, outcome.message);
-        return false;
-    }
-    gameSetModified = false;
-    return true;
+    return saveGameSet(*this, log, files);
 }
 
 // The set is saved back to the file only when all of it was read: a save over a file that

@@ -17,3 +17,13 @@ FileChooser& fileDialogs();
 // read or written is logged to log; messages go through ShowMessage. Needs a QApplication.
 bool runGameManager(Board& board, Game& current, std::ostream& log,
                     FileChooser& files = fileDialogs());
+
+// Saves the game set in its file, asking for one over parent when it has none. A failed save
+// is shown, and forgets the file so that the next save asks; answers whether the set was
+// saved.
+bool saveGameSet(QWidget& parent, std::ostream& log, FileChooser& files = fileDialogs());
+
+// Asked before the program ends: with changes not saved, "Save the changed games?". Yes saves
+// (asking for a file over parent when the set has none) and answers whether the games were
+// saved, No answers true and Cancel false; true when nothing changed.
+bool mayQuitWithGames(QWidget& parent, std::ostream& log, FileChooser& files = fileDialogs());

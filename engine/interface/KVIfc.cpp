@@ -26,6 +26,10 @@ void KVIfc::SetMgr(bool (*handler)()) {
     managerHandler = handler;
 }
 
+void KVIfc::SetCloseQuery(bool (*handler)()) {
+    closeQuery = handler;
+}
+
 void KVIfc::Clear() {
     engine->clear();
     if (canvasDlg)
@@ -61,6 +65,10 @@ bool KVIfc::RunMgr() {
     return managerHandler && managerHandler();
 }
 
+bool KVIfc::QueryClose() {
+    return !closeQuery || closeQuery();
+}
+
 void KVIfc::DoCanvas() {
     KanvasDlg dialog(*this, *engine);
     canvasDlg = &dialog;
@@ -75,7 +83,7 @@ void KVIfc::SquareCanvas() {
 
 void KVIfc::Close() {
     if (canvasDlg)
-        canvasDlg->reject();
+        canvasDlg->end();
 }
 
 void KVIfc::Post(const VX& v, float seconds) {

@@ -107,7 +107,7 @@ void KanvasDlg::buildControls() {
 }
 
 void KanvasDlg::connectControls() {
-    onClick("exit", &QDialog::reject);
+    onClick("exit", &KanvasDlg::reject);
     onClick("help", &KanvasDlg::onHelp);
     onClick("square", &KanvasDlg::makeSquare);
     onClick("manager", &KanvasDlg::runManager);
@@ -175,6 +175,15 @@ void KanvasDlg::setTitle(const String& name) {
     setWindowTitle(QString::fromLocal8Bit(("Korvi Canvas - " + shown).c_str()));
     const bool named = name.Length() > 0 && readable(name + ".hlp");
     helpFile = named ? name + ".hlp" : String("Korvi.hlp");
+}
+
+void KanvasDlg::reject() {
+    if (ifc.QueryClose())
+        end();
+}
+
+void KanvasDlg::end() {
+    QDialog::reject();
 }
 
 void KanvasDlg::dropPopup() {

@@ -44,6 +44,11 @@ public:
     bool loadPopup(const String& name);
     // Queues the delayed pick behind what the window has queued.
     void postDelayedPick(int number, int milliseconds);
+    // Closing by the user: Exit, Escape and the window's close button. The client's close
+    // query may keep the window open.
+    void reject() override;
+    // Ends the window without asking.
+    void end();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "client/ClientLog.h"
 #include "client/KVIfcEngine.h"
 #include "client/LifeGame.h"
+#include "client/life/GameFile.h"
 #include "korvi/KVIfc.h"
 #include "tests/support/CanvasWindowDriver.h"
 
@@ -358,6 +359,19 @@ TEST_F(LifeWindow, ATimedRunGoesOnAfterTheGameManagerIsCancelledAndEndsAfterOk) 
             EXPECT_EQ(lifeBoard.generation(), c.generations) << "and no more";
             EXPECT_EQ(query("menu1 state;"), "normal");
         }
+    });
+}
+
+// The recorder's answer is no Yes or No: the player stays in the game.
+TEST_F(LifeWindow, ClosingTheWindowWithChangedGamesAsksFirst) {
+    play([&] {
+        gameSetModified = true;
+        QTest::keyClick(keyField, Qt::Key_Escape);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"other: Save the changed games?"});
+        EXPECT_TRUE(dialog->isVisible());
+        gameSetModified = false;
+        QTest::keyClick(keyField, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << "nothing to save: it closes at once";
     });
 }
 

@@ -15,6 +15,7 @@ class RecordingEngine : public ClientEngine {
 public:
     void SetResp(void (*handler)()) override { respond = handler; }
     void SetMgr(bool (*handler)()) override { manager = handler; }
+    void SetCloseQuery(bool (*handler)()) override { closeQuery = handler; }
     void Log(const String& text) override { note("Log " + std::string(text.c_str())); }
     void SetTitle(const String& title) override { note("SetTitle " + std::string(title.c_str())); }
     void Clear() override {
@@ -44,6 +45,7 @@ public:
     std::deque<std::string> results;
     void (*respond)() = nullptr;
     bool (*manager)() = nullptr;
+    bool (*closeQuery)() = nullptr;
 
 private:
     void note(const std::string& call) { calls.push_back(call); }

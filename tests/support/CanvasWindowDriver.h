@@ -18,7 +18,8 @@ struct CanvasWindowControls {
 };
 
 // Calls open, which runs the canvas window modally (KVIfc::DoCanvas, or a client's start),
-// runs body in the window once it is shown, and ends the window after body.
+// runs body in the window once it is shown, and ends the window after body, as Close does
+// (asking nobody).
 inline void inCanvasWindow(CanvasWindowControls& controls, const std::function<void()>& open,
                            const std::function<void()>& body) {
     QTimer::singleShot(0, [&] {
@@ -27,7 +28,7 @@ inline void inCanvasWindow(CanvasWindowControls& controls, const std::function<v
         controls.keyField = controls.dialog->findChild<QLineEdit*>("key");
         EXPECT_TRUE(QTest::qWaitForWindowExposed(controls.dialog));
         body();
-        controls.dialog->reject();
+        controls.dialog->done(QDialog::Rejected);
     });
     open();
 }

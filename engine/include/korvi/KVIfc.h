@@ -28,6 +28,10 @@ public:
     void SetResp(void (*handler)());
     // The client's manager callback, called by RunMgr.
     void SetMgr(bool (*handler)());
+    // The client's callback asked before the user closes the canvas window (its Exit button,
+    // the Escape key, the window's close button); when it answers false the window stays.
+    // Without one the window closes. Close does not ask.
+    void SetCloseQuery(bool (*handler)());
     // Empties the picture space, runs "root window 50j50;" and "root colour 200 200 255;",
     // and leaves the response path "init", "end".
     void Clear();
@@ -47,6 +51,8 @@ public:
     void Respond();
     // Calls the client's manager callback and answers what it answers; false without one.
     bool RunMgr();
+    // Calls the client's close query and answers what it answers; true without one.
+    bool QueryClose();
     // Runs the canvas window modally; returns when the user leaves it or Close is called.
     void DoCanvas();
     // From the next DoCanvas on, the canvas window opens with a square canvas and fits its
@@ -81,6 +87,7 @@ private:
     KanvasDlg* canvasDlg = nullptr;
     void (*responseHandler)() = nullptr;
     bool (*managerHandler)() = nullptr;
+    bool (*closeQuery)() = nullptr;
     // The title outlives the dialogs that show it.
     String canvasTitle;
     bool squareCanvas = false;

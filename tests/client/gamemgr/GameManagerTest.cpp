@@ -562,6 +562,47 @@ TEST_F(GameManager, AFailedSaveIsToldKeepsTheOldFileAndLeavesTheSetChanged) {
 }
 
 // The changes of an earlier showing are no more saved than before.
+// Before the program ends with changed games the player is asked; only games saved, or
+// given up with No, let it end.
+TEST_F(GameManager, QuittingWithChangedGamesAsksToSaveThemFirst) {
+    const std::string games = folder.path("games.txt");
+    const struct {
+        const char* what;
+        bool modified;
+        std::deque<MsgAnswer> answers;
+        const char* filePath;
+        std::deque<std::string> saveDialog;
+        bool quits;
+        bool saved;
+    } cases[] = {
+        {"nothing changed", false, {}, "", {}, true, false},
+        {"No", true, {MsgAnswer::No}, "", {}, true, false},
+        {"Cancel", true, {MsgAnswer::Cancel}, "", {}, false, false},
+        {"Yes with a file", true, {MsgAnswer::Yes}, "games.txt", {}, true, true},
+        {"Yes, then a file chosen", true, {MsgAnswer::Yes}, "", {games}, true, true},
+        {"Yes, then no file chosen", true, {MsgAnswer::Yes}, "", {""}, false, false},
+        {"Yes and the save fails", true, {MsgAnswer::Yes}, "missing/games.txt", {}, false, false},
+    };
+    QWidget window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(games);
+        gameSet = GameSet();
+        setGames({glider()});
+        gameSetModified = c.modified;
+        gameFilePath = *c.filePath ? folder.path(c.filePath).c_str() : "";
+        messages.shown.clear();
+        messages.answers = c.answers;
+        files.saves = c.saveDialog;
+        EXPECT_EQ(mayQuitWithGames(window, log, files), c.quits);
+        EXPECT_EQ(std::filesystem::exists(games), c.saved);
+        EXPECT_EQ(gameSetModified, c.modified && !c.saved);
+        const std::vector<Message> asked = {{MsgKind::Question, "Save the changed games?"}};
+        EXPECT_EQ(messages.shown.empty() ? messages.shown : std::vector{messages.shown.front()},
+                  c.modified ? asked : std::vector<Message>{});
+    }
+}
+
 TEST_F(GameManager, ASetChangedWhileTheManagerShowedBeforeIsStillAskedAbout) {
     current = block();
     show();

@@ -129,6 +129,41 @@ TEST_F(CanvasWindow, StartsAsTheTemplateSays) {
         std::string::npos);
 }
 
+// Every way the user closes the window asks the client's close query, whose no keeps the
+// window open; Close ends it unasked.
+TEST_F(CanvasWindow, TheClientsCloseQueryMayKeepTheWindowOpen) {
+    static int asked;
+    static bool answer;
+    asked = 0;
+    answer = false;
+    korvi.SetCloseQuery([] {
+        ++asked;
+        return answer;
+    });
+    const std::function<void()> closings[] = {
+        [&] { QTest::mouseClick(button("exit"), Qt::LeftButton); },
+        [&] { QTest::keyClick(keyField, Qt::Key_Escape); },
+        [&] { dialog->close(); },
+    };
+    inWindow([&] {
+        for (const auto& close : closings) {
+            const int before = asked;
+            close();
+            EXPECT_EQ(asked, before + 1);
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        answer = true;
+        closings[0]();
+        EXPECT_FALSE(dialog->isVisible()) << "a yes closes it";
+    });
+    answer = false;
+    inWindow([&] {
+        korvi.Close();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(asked, 4) << "Close asks nobody";
+}
+
 TEST_F(CanvasWindow, TheManagerButtonIsEnabledOnlyWhenTheCallbackSaysSo) {
     inWindow([&] { EXPECT_FALSE(button("manager")->isEnabled()) << "no callback"; });
     korvi.SetMgr([] { return false; });
