@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libqt6svg6 libgl-dev libxcb1-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick x11-utils openbox
     desktop-file-utils appstream dpkg-dev file
 )
 case "${1:-}" in

@@ -24,13 +24,14 @@ smoke_poll() {
 
 smoke_need_tools() {
     local tool
-    for tool in xdotool import convert; do
+    for tool in xdotool xprop import convert compare; do
         command -v "$tool" >/dev/null || smoke_fail "$tool is missing: run scripts/install-deps.sh"
     done
 }
 
 # Starts Xvfb on a display nobody uses and points DISPLAY at it; skips the test where Xvfb
-# is not installed.
+# is not installed. With "wm", the window manager openbox runs on it too, for what a desktop
+# does: focus, stacking and size limits.
 smoke_start() {
     if ! command -v Xvfb >/dev/null; then
         echo "SKIP: Xvfb is not installed (apt-get install xvfb); no real-window test ran"
@@ -41,15 +42,43 @@ smoke_start() {
     SMOKE_OUT=${SMOKE_OUT:-$SMOKE_DIR}
     SMOKE_PIDS=()
     trap smoke_stop EXIT
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$SMOKE_DIR/display" >"$SMOKE_DIR/xvfb.log" 2>&1 &
-    SMOKE_XVFB=$!
-    smoke_poll 10 test -s "$SMOKE_DIR/display" ||
-        smoke_fail "Xvfb did not start: $(cat "$SMOKE_DIR/xvfb.log")"
-    export DISPLAY=":$(cat "$SMOKE_DIR/display")"
+    local try
+    for try in 1 2 3; do
+        smoke_xvfb && break
+        ((try < 3)) || smoke_fail "Xvfb did not start: $(cat "$SMOKE_DIR/xvfb.log")"
+    done
     export XDG_RUNTIME_DIR="$SMOKE_DIR/runtime"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    if [[ ${1:-} == wm ]]; then
+        smoke_wm
+    fi
+}
+
+# One try at a server of our own: servers started side by side by parallel tests can be handed
+# the same display, so the one started here must answer on it before it counts.
+smoke_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$SMOKE_DIR/display" >"$SMOKE_DIR/xvfb.log" 2>&1 &
+    SMOKE_XVFB=$!
+    if smoke_poll 10 test -s "$SMOKE_DIR/display" && kill -0 "$SMOKE_XVFB" 2>/dev/null; then
+        export DISPLAY=":$(cat "$SMOKE_DIR/display")"
+        xprop -root >/dev/null 2>&1 && kill -0 "$SMOKE_XVFB" 2>/dev/null && return 0
+    fi
+    kill "$SMOKE_XVFB" 2>/dev/null && wait "$SMOKE_XVFB" 2>/dev/null
+    : >"$SMOKE_DIR/display"
+    return 1
+}
+
+smoke_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+smoke_wm() {
+    command -v openbox >/dev/null || smoke_fail "openbox is missing: run scripts/install-deps.sh"
+    openbox >"$SMOKE_DIR/openbox.log" 2>&1 &
+    SMOKE_PIDS+=("$!")
+    smoke_poll 10 smoke_wm_running || smoke_fail "openbox did not start: $(cat "$SMOKE_DIR/openbox.log")"
 }
 
 # A killed process's wait fails, which must not end the clean-up early.
@@ -93,6 +122,11 @@ smoke_window() {
 
 smoke_window_gone() {
     smoke_poll 10 eval "! smoke_window_shown '$1'" || smoke_fail "the window called '$1' stayed"
+}
+
+# Prints a window's smallest size as it tells the window manager: WIDTH HEIGHT.
+smoke_minimum_size() {
+    xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\)/\1 \2/p'
 }
 
 # Prints a window's place and size on the screen: X Y WIDTH HEIGHT.
