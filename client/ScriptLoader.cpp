@@ -51,6 +51,11 @@ void runScript(const String& statements, const String& path) {
 void LoadScript(const String& path) {
     memFile file(path);
     file.readFile();
+    if (const int64_t line = file.ZeroByteLine()) {
+        ShowMessage(MsgKind::Error, "File '" + path + "' holds a zero byte on line " +
+                                        String(int(line)) + "; it was not run.");
+        return;
+    }
     if (!isScriptHeader(file.getLine())) {
         ShowMessage(MsgKind::Error,
                     String("File '%' is not a Korvi input file").ReplaceFirst('%', path));

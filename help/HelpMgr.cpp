@@ -11,6 +11,10 @@ const char* const cannotOpen =
 const char* const cannotRead =
     "There was a problem opening the help file. The session will continue without help.";
 
+String withoutHelp(const String& problem) {
+    return problem + " The session will continue without help.";
+}
+
 bool isDelimiter(char c) {
     return c != '\0' && std::strchr("'\"(-/\n\r ", c) != nullptr;
 }
@@ -190,6 +194,10 @@ bool HelpMgr::Init() {
         file->Cipher();
         topics = countOf(data, '#');
     }
+    if (const int64_t line = file->ZeroByteLine())
+        return refuse(MsgKind::Error,
+                      withoutHelp("The help file '" + name + "' holds a zero byte on line " +
+                                  String(int(line)) + "."));
     // Malformed topics, and more than maxTopics, get the same message as an empty file: the
     // user pressed Help and must learn why nothing opens.
     if (!data || topics == 0 || topics > maxTopics || !parse())

@@ -1,3 +1,4 @@
+#include "core/Bytes.h"
 #include "korvi/DataFiles.h"
 #include "korvi/Tomeo.h"
 
@@ -86,4 +87,8 @@ char* memFile::readLine() {
 void memFile::Cipher() {
     for (char* p = buffer.get(); p && *p; ++p)
         *p = char(-static_cast<unsigned char>(*p));
+}
+
+int64_t memFile::ZeroByteLine() const {
+    return buffer ? zeroByteLine(std::string_view(buffer.get(), size_t(length))) : 0;
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Scripts loaded into a cleared engine, as the game's first response pass does.
 class LoadScriptTest : public testing::Test {
 protected:
@@ -89,6 +91,17 @@ TEST_F(LoadScriptTest, AMissingFileIsNoScript) {
     LoadScript("lifeapp-missing.kvm");
     EXPECT_EQ(messages.shown, std::vector<std::string>{
                                   "error: File 'lifeapp-missing.kvm' is not a Korvi input file"});
+}
+
+// A zero byte ended the script there without a word, and the statements after it were lost.
+TEST_F(LoadScriptTest, AZeroByteIsToldWithItsLineAndNothingRuns) {
+    const String path =
+        scriptFile("Korvi script file\nA colour red;\nB col\0our;\nC colour red;\n"s);
+    LoadScript(path);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"error: File '" + std::string(path.c_str()) +
+                                       "' holds a zero byte on line 3; it was not run."});
+    EXPECT_EQ(subpictures(), std::vector<std::string>{"root"});
 }
 
 // Before the pass ends: the game's own statements rely on the script's subpictures.

@@ -41,8 +41,8 @@ TEST_F(KorviTool, RunsAStatementAndAnswersAQuery) {
 
 // A subpicture without a name lists as an empty line, which must not end the listing.
 TEST_F(KorviTool, AListGoesOnPastAnUnnamedSubpicture) {
-    const ProgramRun run = korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;",
-                                  "--list"});
+    const ProgramRun run =
+        korvi({"-e", "A colour red;", "-e", "B name nil;", "-e", "C pos 1;", "--list"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "# run ok\nScript run OK\n# list\nC\n\nA\nroot\n");
 }
@@ -120,6 +120,29 @@ TEST_F(KorviTool, AWholeScriptThatLoopsFails) {
     const ProgramRun run = korvi({"loop.kvm", "--query", "root link;"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "# run failed\nLoop in picture structure\n# query ok\nnil\n");
+}
+
+// A zero byte cut its line short without a word: "B p" ran in place of "B p\0os 2;".
+TEST_F(KorviTool, AZeroByteInAScriptIsToldWithItsLineAndNothingRuns) {
+    const std::string script("Korvi script file\nA pos 1;\nB p\0os 2;\n", 37);
+    QFile file(dir.filePath("zero.kvm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script.data(), qint64(script.size()));
+    file.close();
+    const struct {
+        QStringList arguments;
+        std::string input;
+        const char* err;
+    } cases[] = {
+        {{"zero.kvm"}, "", "korvi: script 'zero.kvm' holds a zero byte on line 3\n"},
+        {{"-"}, script, "korvi: script '-' holds a zero byte on line 3\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = korvi(c.arguments, c.input);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 // A usage error is one line: what is wrong, and where to read more.

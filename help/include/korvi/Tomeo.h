@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     char* readLine();
     // Negates every byte up to the first zero byte; applying it twice restores the text.
     void Cipher();
+    // The line, from 1, of the buffer's first zero byte; 0 when there is none. getLine and
+    // Cipher stop there, so readers refuse such a file rather than lose the rest of it. Ask
+    // before getLine, which puts zero bytes in place of line ends.
+    int64_t ZeroByteLine() const;
     int Length() const { return length; }
     char* Buffer() const { return buffer.get(); }
 
