@@ -97,6 +97,19 @@ void refusePattern(const String& path, const String& why, std::ostream& log) {
     ShowMessage(MsgKind::Error, "The pattern file '" + path + "' was not imported.\n" + why);
 }
 
+String fullSet() {
+    return "The game set holds " + String(maxGames) +
+           " games, the most a game file may hold. Delete a game first.";
+}
+
+String cellsLeftOut(const String& path, const GameFileOutcome& outcome, int32_t boardSize) {
+    const String file = "'" + path + "'";
+    return "The games of " + file + " hold " + String(int(outcome.cellsLeftOut)) +
+           " cells that lie off the " + boardName(boardSize) +
+           " board or repeat a cell; they were left out, and Save asks for a file so that " + file +
+           " keeps them.";
+}
+
 void logImport(const String& path, const PatternImport& imported, std::ostream& log) {
     log << "Pattern file '" << path << "' imported as game " << imported.game.name << "\n";
     if (imported.droppedCells > 0)
@@ -234,6 +247,13 @@ bool CGameMgr::refuseTakenName(const String& text) const {
     return true;
 }
 
+bool CGameMgr::refuseFullSet() const {
+    if (gameSet.Count() < maxGames)
+        return false;
+    ShowMessage(MsgKind::Error, fullSet());
+    return true;
+}
+
 void CGameMgr::addGame(const Game& game) {
     gameSet.Add(game);
     gameSetModified = true;
@@ -246,7 +266,7 @@ void CGameMgr::addGame(const Game& game) {
 
 void CGameMgr::onAdd() {
     readControls();
-    if (refuseTakenName(name))
+    if (refuseTakenName(name) || refuseFullSet())
         return;
     current.name = name;
     addGame(current);
@@ -336,23 +356,27 @@ bool CGameMgr::save() {
 }
 
 // The set is saved back to the file only when all of it was read: a save over a file that
-// is no game file, or whose reading stopped early, would destroy what it holds.
+// is no game file, or whose reading stopped early or left cells out, would destroy what it
+// holds.
 void CGameMgr::openGameFile(const String& path) {
-    const GameFileOutcome outcome = ReadGameFile(path, gameSet, log);
+    const GameFileOutcome outcome = ReadGameFile(path, gameSet, boardSize, log);
+    const bool whole = outcome.ok() && outcome.cellsLeftOut == 0;
     if (outcome.setReplaced) {
         listGames();
         gameSetModified = false;
-        gameFilePath = outcome.ok() ? path : String();
+        gameFilePath = whole ? path : String();
     }
     if (!outcome.ok())
         ShowMessage(MsgKind::Error, outcome.message);
+    else if (!whole)
+        ShowMessage(MsgKind::Information, cellsLeftOut(path, outcome, boardSize));
 }
 
 void CGameMgr::importPattern(const String& path) {
     const PatternImport imported = ImportPattern(path, boardSize);
     if (!imported.ok())
         return refusePattern(path, imported.message, log);
-    if (refuseTakenName(imported.game.name))
+    if (refuseTakenName(imported.game.name) || refuseFullSet())
         return;
     logImport(path, imported, log);
     addGame(imported.game);

@@ -60,6 +60,8 @@ private:
 
     // Shows the message and answers true when a game of the set has the name.
     bool refuseTakenName(const String& text) const;
+    // Shows the message and answers true when the set holds maxGames games.
+    bool refuseFullSet() const;
     void addGame(const Game& game);
     // Answers whether the caller may replace the set: it holds no changes, the player does
     // not want them, or they were saved.

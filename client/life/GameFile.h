@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/life/Board.h"
+#include "client/life/GameReading.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 // A game that can be an element of a list, which owns it. Made from a game, it copies the
@@ -36,6 +38,10 @@ extern String gameFilePath;
 // it replaces the set, also when they were made while it showed before.
 extern bool gameSetModified;
 
+// The most games a game file may hold: more are not a list to choose from, and each game may
+// take a board of cells.
+constexpr int maxGames = 1000;
+
 // The outcome of reading or saving a game file. A message, for the player with the error
 // icon, tells what went wrong; an empty one that everything went well.
 struct GameFileOutcome {
@@ -44,6 +50,8 @@ struct GameFileOutcome {
     // Reading only: the set was emptied and holds the games read (all of the file's when ok).
     bool setReplaced = false;
     String message;
+    // Reading only: cells of the file's games that lie off the board or repeat a cell.
+    int64_t cellsLeftOut = 0;
 };
 
 // The message for a file that is not a game file or stops in the middle.
@@ -53,16 +61,13 @@ extern const char* const invalidGameFile;
 // each cell in list order, and a line end.
 void WriteGame(const Game& game, std::ostream& out);
 
-// One record from a stream that stands after its word "Game": the length-prefixed name
-// (0 to 999 characters, the character after the length skipped), then every word up to the
-// next "Game" (consumed) or the end, each read as a cell (missing numbers 0) and put at the
-// front of the cells. The name is empty when it could not be read.
-Game ReadGame(std::istream& in);
-
 // Replaces the set by the games of the file, newest first, unless the file does not begin
-// with the word "Game"; a record without a name stops the reading and keeps the games read
-// before it. A folder or a pipe is refused before it is opened. Every step is logged.
-GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log);
+// with the word "Game"; a record without a name, a zero byte or a record beyond maxGames
+// stops the reading and keeps the games read before it. A folder, a pipe or a file larger
+// than maxFileBytes is refused before it is opened; a UTF-8 byte order mark at the start is
+// skipped. Every step is logged.
+GameFileOutcome ReadGameFile(const String& path, GameSet& set, int32_t boardSize,
+                             std::ostream& log);
 
 // Writes the set's games in list order into a new file beside the path and puts it in the
 // old file's place only once all of it is on disk, so a failed save keeps the old file.

@@ -512,7 +512,7 @@ TEST_F(GameManager, YesToSavingFollowedByACancelledOrFailedSaveStopsNewAndOpen) 
 TEST_F(GameManager, AFailedSaveIsToldKeepsTheOldFileAndLeavesTheSetChanged) {
     const std::string path = gameFile("games.txt", {glider()});
     const std::string old = contentOf(path);
-    ASSERT_TRUE(ReadGameFile(path.c_str(), gameSet, log).ok());
+    ASSERT_TRUE(ReadGameFile(path.c_str(), gameSet, side, log).ok());
     gameFilePath = path.c_str();
     current = block();
     show();
@@ -580,6 +580,42 @@ TEST_F(GameManager, AFileThatIsNotReadWholeDoesNotBecomeTheSetsFile) {
         EXPECT_EQ(setNames(), c.set);
         EXPECT_STREQ(gameFilePath.c_str(), c.path);
     }
+}
+
+// A Save in its place would write the file again without the cells that were left out.
+TEST_F(GameManager, AFileWhoseCellsWereLeftOutDoesNotBecomeTheSetsFile) {
+    gameFilePath = "games.txt";
+    show();
+    const std::string path = folder.write("wide.txt", "Game 1:a 1j1 1j1 40j0\nGame 1:b 2j2\n");
+    files.opens = {path};
+    click("open");
+    EXPECT_EQ(setNames(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{
+                  {MsgKind::Information, "The games of '" + path +
+                                             "' hold 2 cells that lie off the 40 × 40 board or "
+                                             "repeat a cell; they were left out, and Save asks "
+                                             "for a file so that '" +
+                                             path + "' keeps them."}}));
+    EXPECT_STREQ(gameFilePath.c_str(), "");
+}
+
+// A set of more games would be saved in a file that cannot be read whole.
+TEST_F(GameManager, AFullSetTakesNoFurtherGame) {
+    for (int i = 0; i < maxGames; ++i)
+        gameSet.Add(makeGame(std::to_string(i).c_str(), {}));
+    current = block();
+    show();
+    const std::string full = "The game set holds " + std::to_string(maxGames) +
+                             " games, the most a game file may hold. Delete a game first.";
+    typeName("block");
+    click("add");
+    files.opens = {folder.write("glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n")};
+    click("open");
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{{MsgKind::Error, full}, {MsgKind::Error, full}}));
+    EXPECT_EQ(gameSet.Count(), maxGames);
+    EXPECT_FALSE(gameSetModified);
 }
 
 TEST_F(GameManager, OpenImportsALifePatternAsANewGame) {

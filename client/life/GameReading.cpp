@@ -1,0 +1,125 @@
+#include "client/life/GameReading.h"
+
+#include <istream>
+#include <vector>
+
+namespace {
+
+// The longest cell text is 23 characters ("-2147483648j-2147483648").
+constexpr std::size_t keptWordBytes = 64;
+constexpr int maxNameLength = 999;
+
+bool isSpace(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Each cell of a board once: a game file may repeat cells without end.
+class BoardCells {
+public:
+    explicit BoardCells(int32_t side) : side(side), taken(std::size_t(side) * side) {}
+
+    // Whether the cell lies on the board and was not there before.
+    bool take(VX cell) {
+        if (cell.x < 0 || cell.x >= side || cell.y < 0 || cell.y >= side)
+            return false;
+        const std::size_t at = std::size_t(cell.y) * side + cell.x;
+        const bool fresh = !taken[at];
+        taken[at] = true;
+        return fresh;
+    }
+
+private:
+    int32_t side;
+    std::vector<bool> taken;
+};
+
+} // namespace
+
+GameText::GameText(std::istream& in) : bytes(*in.rdbuf()) {}
+
+// A zero byte stays where it is, so that the text keeps ending there.
+int GameText::peek() {
+    const int c = bytes.sgetc();
+    if (c != 0)
+        return c;
+    zeroLine = line;
+    return EOF;
+}
+
+int GameText::next() {
+    const int c = peek();
+    if (c != EOF) {
+        bytes.sbumpc();
+        line += c == '\n';
+    }
+    return c;
+}
+
+void GameText::skipSpace() {
+    while (isSpace(peek()))
+        next();
+}
+
+bool GameText::atEnd() {
+    return peek() == EOF;
+}
+
+std::string GameText::word() {
+    skipSpace();
+    std::string kept;
+    for (int c = peek(); c != EOF && !isSpace(c); c = peek()) {
+        next();
+        if (kept.size() < keptWordBytes)
+            kept += char(c);
+    }
+    return kept;
+}
+
+// As a stream reads an int: a sign, then digits; false without digits or beyond int.
+bool GameText::length(int& n) {
+    skipSpace();
+    const bool negative = peek() == '-';
+    if (negative || peek() == '+')
+        next();
+    if (!isDigit(peek()))
+        return false;
+    int64_t value = 0;
+    while (isDigit(peek()) && value <= INT32_MAX)
+        value = value * 10 + (next() - '0');
+    n = int(negative ? -value : value);
+    return value <= INT32_MAX;
+}
+
+bool GameText::name(String& name) {
+    int n = 0;
+    if (!length(n) || n < 0 || n > maxNameLength)
+        return false;
+    skipSpace();
+    if (next() == EOF)
+        return false;
+    std::string characters;
+    for (int c; int(characters.size()) < n; characters += char(c))
+        if ((c = next()) == EOF)
+            return false;
+    name = characters.c_str();
+    return true;
+}
+
+GameRecord ReadGame(GameText& text, int32_t boardSize) {
+    GameRecord record;
+    if (!text.name(record.game.name))
+        return GameRecord{};
+    BoardCells board(boardSize);
+    for (std::string word = text.word(); !word.empty() && word != "Game"; word = text.word()) {
+        const VX cell = readVX(word.c_str());
+        if (board.take(cell))
+            record.game.cells.Prepend(new ValElem<VX>(cell));
+        else
+            ++record.cellsLeftOut;
+    }
+    return text.zeroByteLine() ? GameRecord{} : record;
+}
