@@ -172,7 +172,7 @@ GameFileOutcome ReadGameFile(const String& path, GameSet& set, int32_t boardSize
     log << "Game file '" << path << "' opened\n";
     skipByteOrderMark(in);
     GameText text(in);
-    const std::string word = text.word();
+    const std::string_view word = text.word();
     if (text.zeroByteLine() || word != "Game") {
         log << "Invalid game file '" << shownBytes(word) << "'\n";
         return failure(text.zeroByteLine() ? zeroByteMessage(path, text) : invalidGameFile);

@@ -5,8 +5,7 @@
 
 namespace {
 
-// The longest cell text is 23 characters ("-2147483648j-2147483648").
-constexpr std::size_t keptWordBytes = 64;
+constexpr std::size_t chunkBytes = 64 << 10;
 constexpr int maxNameLength = 999;
 
 bool isSpace(int c) {
@@ -39,11 +38,20 @@ private:
 
 } // namespace
 
-GameText::GameText(std::istream& in) : bytes(*in.rdbuf()) {}
+GameText::GameText(std::istream& in) : in(in), chunk(chunkBytes) {}
+
+bool GameText::refill() {
+    in.read(chunk.data(), std::streamsize(chunk.size()));
+    filled = std::size_t(in.gcount());
+    at = 0;
+    return filled > 0;
+}
 
 // A zero byte stays where it is, so that the text keeps ending there.
 int GameText::peek() {
-    const int c = bytes.sgetc();
+    if (at == filled && !refill())
+        return EOF;
+    const unsigned char c = static_cast<unsigned char>(chunk[at]);
     if (c != 0)
         return c;
     zeroLine = line;
@@ -53,30 +61,35 @@ int GameText::peek() {
 int GameText::next() {
     const int c = peek();
     if (c != EOF) {
-        bytes.sbumpc();
+        ++at;
         line += c == '\n';
     }
     return c;
 }
 
+// The loops below walk the chunk itself: a game file is mostly white space and cells.
 void GameText::skipSpace() {
-    while (isSpace(peek()))
-        next();
+    do {
+        for (; at < filled && isSpace(chunk[at]); ++at)
+            line += chunk[at] == '\n';
+    } while (at == filled && refill());
 }
 
 bool GameText::atEnd() {
     return peek() == EOF;
 }
 
-std::string GameText::word() {
+std::string_view GameText::word() {
     skipSpace();
-    std::string kept;
-    for (int c = peek(); c != EOF && !isSpace(c); c = peek()) {
-        next();
-        if (kept.size() < keptWordBytes)
-            kept += char(c);
-    }
-    return kept;
+    std::size_t length = 0;
+    do {
+        for (; at < filled && chunk[at] != '\0' && !isSpace(chunk[at]); ++at)
+            if (length < keptWordBytes)
+                kept[length++] = chunk[at];
+    } while (at == filled && refill());
+    peek(); // notes a zero byte that ended the word
+    kept[length] = '\0';
+    return std::string_view(kept.data(), length);
 }
 
 // As a stream reads an int: a sign, then digits; false without digits or beyond int.
@@ -114,8 +127,8 @@ GameRecord ReadGame(GameText& text, int32_t boardSize) {
     if (!text.name(record.game.name))
         return GameRecord{};
     BoardCells board(boardSize);
-    for (std::string word = text.word(); !word.empty() && word != "Game"; word = text.word()) {
-        const VX cell = readVX(word.c_str());
+    for (std::string_view word = text.word(); !word.empty() && word != "Game"; word = text.word()) {
+        const VX cell = readVX(word.data());
         if (board.take(cell))
             record.game.cells.Prepend(new ValElem<VX>(cell));
         else

@@ -3,20 +3,23 @@
 #include "client/life/Board.h"
 #include "core/String.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
-#include <string>
+#include <string_view>
+#include <vector>
 
-// The words and names of a game file's text, taken byte by byte from a stream's buffer, so
-// that the stream stands right after what was taken, with its lines counted. A word keeps
-// only its first bytes, more than any cell's text, so that a word of any length takes no
-// memory. The text ends at a zero byte, which no game file holds; zeroByteLine tells where.
+// The words and names of a game file's text, read from a stream in chunks, with its lines
+// counted. A word keeps only its first bytes, more than any cell's text, so that a word of
+// any length takes no memory. The text ends at a zero byte, which no game file holds;
+// zeroByteLine tells where.
 class GameText {
 public:
     explicit GameText(std::istream& in);
 
-    // The next word divided by white space; empty at the end of the text.
-    std::string word();
+    // The next word divided by white space, zero-terminated, valid until the next word;
+    // empty at the end of the text.
+    std::string_view word();
     // A name as String::Write writes it: a decimal length from 0 to 999, any one character
     // after white space, then that many characters. False when there is none.
     bool name(String& name);
@@ -25,12 +28,18 @@ public:
     int64_t zeroByteLine() const { return zeroLine; }
 
 private:
+    static constexpr std::size_t keptWordBytes = 64;
+
     int peek();
     int next();
+    bool refill();
     void skipSpace();
     bool length(int& n);
 
-    std::streambuf& bytes;
+    std::istream& in;
+    std::vector<char> chunk;
+    std::size_t at = 0, filled = 0;
+    std::array<char, keptWordBytes + 1> kept{};
     int64_t line = 1;
     int64_t zeroLine = 0;
 };

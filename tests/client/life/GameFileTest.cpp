@@ -97,27 +97,25 @@ TEST(GameFile, ReadGameReadsOneRecordAfterItsWord) {
         std::string name;
         const char* cells;
         int64_t leftOut;
-        std::string rest; // what the next record reads
     } cases[] = {
-        {"the example record", " 6:glider 1j0 2j1\n", "glider", "2j1 1j0 ", 0, ""},
-        {"blanks in the name", " 9:two words 3j4", "two words", "3j4 ", 0, ""},
-        {"colons in the name", " 7:a:b c:d 1j1", "a:b c:d", "1j1 ", 0, ""},
-        {"any character after the length", " 5Xabcde 1j1", "abcde", "1j1 ", 0, ""},
-        {"blanks around the length", "  3 :abc", "abc", "", 0, ""},
-        {"no cells", " 6:glider\n", "glider", "", 0, ""},
-        {"split over lines", " 6:glider\n1j0\n\n2j1\n", "glider", "2j1 1j0 ", 0, ""},
-        {"the next record", " 1:a 1j0 Game 1:b 5j5", "a", "1j0 ", 0, " 1:b 5j5"},
-        {"words that are no cells", " 1:a 12 j7 x7 7j 3j-4", "a", "7j0 0j0 12j0 ", 2, ""},
-        {"cells off the board", " 1:a -1j0 40j0 0j-1 0j40 39j39", "a", "39j39 ", 4, ""},
-        {"a cell again", " 1:a 1j1 2j2 1j1 1j01", "a", "2j2 1j1 ", 2, ""},
-        {"name length 0", " 0: 1j1", "", "", 0, ""},
-        {"name length 999", " 999:" + name999 + " 1j1", name999, "1j1 ", 0, ""},
-        {"name length 1000", " 1000:" + name999 + "x", "", "", 0, ""},
-        {"negative length", " -1:a", "", "", 0, ""},
-        {"length beyond any number", " 99999999999999999999:a", "", "", 0, ""},
-        {"no length", " glider 1j1", "", "", 0, ""},
-        {"truncated name", " 6:gli", "", "", 0, ""},
-        {"nothing", "", "", "", 0, ""},
+        {"the example record", " 6:glider 1j0 2j1\n", "glider", "2j1 1j0 ", 0},
+        {"blanks in the name", " 9:two words 3j4", "two words", "3j4 ", 0},
+        {"colons in the name", " 7:a:b c:d 1j1", "a:b c:d", "1j1 ", 0},
+        {"any character after the length", " 5Xabcde 1j1", "abcde", "1j1 ", 0},
+        {"blanks around the length", "  3 :abc", "abc", "", 0},
+        {"no cells", " 6:glider\n", "glider", "", 0},
+        {"split over lines", " 6:glider\n1j0\n\n2j1\n", "glider", "2j1 1j0 ", 0},
+        {"words that are no cells", " 1:a 12 j7 x7 7j 3j-4", "a", "7j0 0j0 12j0 ", 2},
+        {"cells off the board", " 1:a -1j0 40j0 0j-1 0j40 39j39", "a", "39j39 ", 4},
+        {"a cell again", " 1:a 1j1 2j2 1j1 1j01", "a", "2j2 1j1 ", 2},
+        {"name length 0", " 0: 1j1", "", "", 0},
+        {"name length 999", " 999:" + name999 + " 1j1", name999, "1j1 ", 0},
+        {"name length 1000", " 1000:" + name999 + "x", "", "", 0},
+        {"negative length", " -1:a", "", "", 0},
+        {"length beyond any number", " 99999999999999999999:a", "", "", 0},
+        {"no length", " glider 1j1", "", "", 0},
+        {"truncated name", " 6:gli", "", "", 0},
+        {"nothing", "", "", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,11 +126,18 @@ TEST(GameFile, ReadGameReadsOneRecordAfterItsWord) {
             EXPECT_EQ(cellsText(record.game), c.cells);
             EXPECT_EQ(record.cellsLeftOut, c.leftOut);
         }
-        const std::string rest(std::istreambuf_iterator<char>(in), {});
-        if (!c.rest.empty()) {
-            EXPECT_EQ(rest, c.rest);
-        }
     }
+}
+
+TEST(GameFile, ReadGameStopsAtTheWordOfTheNextRecord) {
+    std::istringstream in(" 1:a 1j0 Game 1:b 5j5");
+    GameText text(in);
+    EXPECT_EQ(cellsText(ReadGame(text, side).game), "1j0 ");
+    EXPECT_FALSE(text.atEnd());
+    const GameRecord next = ReadGame(text, side);
+    EXPECT_STREQ(next.game.name.c_str(), "b");
+    EXPECT_EQ(cellsText(next.game), "5j5 ");
+    EXPECT_TRUE(text.atEnd());
 }
 
 TEST(GameFile, ReadGameReadsAHugeWordAsOneCell) {
