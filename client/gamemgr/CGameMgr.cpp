@@ -376,8 +376,16 @@ void CGameMgr::importPattern(const String& path) {
     const PatternImport imported = ImportPattern(path, boardSize);
     if (!imported.ok())
         return refusePattern(path, imported.message, log);
-    if (refuseTakenName(imported.game.name) || refuseFullSet())
+    if (refuseTakenName(imported.game.name) || refuseFullSet() || !agreesToPart(imported))
         return;
     logImport(path, imported, log);
     addGame(imported.game);
+}
+
+bool CGameMgr::agreesToPart(const PatternImport& imported) const {
+    const String question = partImportQuestion(imported, boardSize);
+    if (question.Length() == 0 || ShowMessage(MsgKind::Question, question) == MsgAnswer::Yes)
+        return true;
+    log << "Pattern " << imported.game.name << " not imported: the player declined its part\n";
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class FileChooser;
+struct PatternImport;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +70,9 @@ private:
     bool save();
     void openGameFile(const String& path);
     void importPattern(const String& path);
+    // Asks the player whether to import the part of a pattern that fits on the board; true
+    // when all of it fits.
+    bool agreesToPart(const PatternImport& imported) const;
 
     // The text of the selected list line, and of the Name field.
     String selection;

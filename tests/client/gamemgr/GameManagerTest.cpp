@@ -653,12 +653,27 @@ TEST_F(GameManager, OpenImportsALifePatternAsANewGame) {
     EXPECT_EQ(messages.shown, (std::vector<Message>{{MsgKind::Question, saveFirst}}));
 }
 
-TEST_F(GameManager, ImportLogsTheCellsThatDidNotFitOnTheBoard) {
+// Of Golly's Life patterns, 134 are larger than the board and were cut without a word.
+TEST_F(GameManager, APatternThatDoesNotFitIsImportedOnlyWhenThePlayerAgrees) {
+    const std::string question =
+        "Only 40 of 41 cells of 'wide' fit on the 40 × 40 board. Import the part that fits?";
+    const struct {
+        MsgAnswer answer;
+        bool imported;
+    } cases[] = {{MsgAnswer::No, false}, {MsgAnswer::Cancel, false}, {MsgAnswer::Yes, true}};
     show();
-    files.opens = {folder.write("wide.rle", "x = 41, y = 1\n41o!\n")};
-    click("open");
-    ASSERT_NE(gameSet.Find("wide"), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        files.opens = {folder.write("wide.rle", "x = 41, y = 1\n41o!\n")};
+        click("open");
+        EXPECT_EQ(messages.shown, (std::vector<Message>{{MsgKind::Question, question}}));
+        EXPECT_EQ(gameSet.Find("wide") != nullptr, c.imported);
+        EXPECT_EQ(gameSetModified, c.imported);
+    }
     EXPECT_EQ(gameSet.Find("wide")->cells.Count(), 40);
+    EXPECT_EQ(lines(), std::vector<std::string>{"wide"});
     EXPECT_NE(log.str().find("Cells of wide dropped outside the board: 1\n"), std::string::npos)
         << log.str();
 }
@@ -675,6 +690,8 @@ TEST_F(GameManager, APatternThatCannotBeImportedIsRefusedAndChangesNothing) {
         {"broken.cells", "!Name: g\n.O.\n. O\n",
          "Line 3: a blank is neither . (dead) nor O (live)."},
         {"block.cells", "OO\nOO\n", gameExists},
+        {"far.rle", "x = 100, y = 1\no98bo!\n",
+         "None of the 2 cells of 'far' fit on the 40 × 40 board."},
     };
     setGames({block()});
     show();
