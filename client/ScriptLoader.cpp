@@ -28,6 +28,15 @@ String statementsOf(memFile& file) {
     return String(statements.c_str());
 }
 
+// What keeps a script that was read from being run; empty when nothing does.
+String unreadable(const memFile& file) {
+    if (file.TooLarge())
+        return "is larger than " + memFile::MaxSize() + ", the most a Korvi input file may hold";
+    if (const int64_t line = file.ZeroByteLine())
+        return "holds a zero byte on line " + String(int(line));
+    return String();
+}
+
 String resultsOf(ClientEngine& korvi) {
     String results;
     for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
@@ -51,9 +60,8 @@ void runScript(const String& statements, const String& path) {
 void LoadScript(const String& path) {
     memFile file(path);
     file.readFile();
-    if (const int64_t line = file.ZeroByteLine()) {
-        ShowMessage(MsgKind::Error, "File '" + path + "' holds a zero byte on line " +
-                                        String(int(line)) + "; it was not run.");
+    if (const String problem = unreadable(file); problem.Length() > 0) {
+        ShowMessage(MsgKind::Error, "File '" + path + "' " + problem + "; it was not run.");
         return;
     }
     if (!isScriptHeader(file.getLine())) {

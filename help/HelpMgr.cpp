@@ -189,6 +189,10 @@ bool HelpMgr::Init() {
     if (file->fail())
         return refuse(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
     file->readFile();
+    if (file->TooLarge())
+        return refuse(MsgKind::Error,
+                      withoutHelp("The help file '" + name + "' is larger than " +
+                                  memFile::MaxSize() + ", the most a help file may hold."));
     data = file->Buffer();
     if (data) {
         file->Cipher();

@@ -5,9 +5,11 @@
 #include "client/ClientLog.h"
 #include "client/KVIfcEngine.h"
 #include "korvi/KVIfc.h"
+#include "korvi/Tomeo.h"
 #include "tests/support/StreamCapture.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -101,6 +103,17 @@ TEST_F(LoadScriptTest, AZeroByteIsToldWithItsLineAndNothingRuns) {
     EXPECT_EQ(messages.shown,
               std::vector<std::string>{"error: File '" + std::string(path.c_str()) +
                                        "' holds a zero byte on line 3; it was not run."});
+    EXPECT_EQ(subpictures(), std::vector<std::string>{"root"});
+}
+
+TEST_F(LoadScriptTest, AFileLargerThanAScriptMayBeIsRefusedUnread) {
+    const String path = scriptFile("Korvi script file\nA colour red;\n");
+    std::filesystem::resize_file(path.c_str(), memFile::maxLength + 1);
+    LoadScript(path);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"error: File '" + std::string(path.c_str()) +
+                                       "' is larger than 4 MB, the most a Korvi input file may "
+                                       "hold; it was not run."});
     EXPECT_EQ(subpictures(), std::vector<std::string>{"root"});
 }
 

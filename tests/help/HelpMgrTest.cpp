@@ -1,5 +1,6 @@
 #include "TomeoFixture.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -226,6 +227,16 @@ TEST_F(HelpMgrTest, AZeroByteIsToldWithItsLine) {
                       std::to_string(c.line) + ". The session will continue without help.");
         EXPECT_EQ(help.Topics(), 0);
     }
+}
+
+TEST_F(HelpMgrTest, AFileLargerThanAHelpFileMayBeIsRefusedUnread) {
+    const std::string file = name(twoTopics);
+    std::filesystem::resize_file(file, memFile::maxLength + 1);
+    EXPECT_FALSE(help.Load());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The help file '" + file +
+                                          "' is larger than 4 MB, the most a help file may "
+                                          "hold. The session will continue without help.");
 }
 
 // A pipe given as the help file blocked the Help button for ever.

@@ -167,6 +167,15 @@ TEST_F(TomeoPackTest, APackReplacesAnOldHelpFileAndKeepsItsPermissions) {
               std::filesystem::perms(0640));
 }
 
+TEST_F(TomeoPackTest, AFileLargerThanTomeoReadsIsRefused) {
+    write("large.txt", twoTopics);
+    std::filesystem::resize_file(path("large.txt"), memFile::maxLength + 1);
+    const Outcome r = run({"check", "large.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "tomeo-pack: cannot read 'large.txt': larger than 4 MB, the most Tomeo reads\n");
+}
+
 // Only regular files are read: a pipe without a writer blocked every command for ever.
 TEST_F(TomeoPackTest, APipeIsNoFileToRead) {
     ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
