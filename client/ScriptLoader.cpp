@@ -3,6 +3,7 @@
 #include "client/AppAdmin.h"
 #include "client/ClientEngine.h"
 #include "client/ClientLog.h"
+#include "core/Bytes.h"
 #include "korvi/Messenger.h"
 #include "korvi/Tomeo.h"
 
@@ -37,11 +38,12 @@ String unreadable(const memFile& file) {
     return String();
 }
 
+// The engine's answers quote the script, bytes that a message shows escaped.
 String resultsOf(ClientEngine& korvi) {
-    String results;
+    std::string results;
     for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
-        results += text;
-    return results;
+        results += shownBytes(text.c_str());
+    return results.c_str();
 }
 
 // The statements run together with one decoder, as a run of the request queue would, so that

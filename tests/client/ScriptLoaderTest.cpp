@@ -135,6 +135,15 @@ TEST_F(LoadScriptTest, RefusedStatementsAreToldAndStopTheScript) {
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"B", "A", "root"}));
 }
 
+// The engine's answer quotes the refused token, which the message box showed raw.
+TEST_F(LoadScriptTest, TheRefusalShowsTheScriptsBytesEscaped) {
+    const String path = scriptFile("Korvi script file\nA colour \x1B[2J;\n");
+    LoadScript(path);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Invalid script detected in file '" +
+                                                       std::string(path.c_str()) +
+                                                       "'.\nUnrecognised token:    '\\x1B'"});
+}
+
 // The verdict read after loading is the script's own, never that of the run before it.
 TEST_F(LoadScriptTest, AnEarlierRunsVerdictIsNotTheScripts) {
     korvi.RequestQ("A colour 256;");

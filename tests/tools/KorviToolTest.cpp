@@ -246,6 +246,14 @@ TEST_F(KorviTool, ErrorsSayWhereTheFailedRequestCameFrom) {
     }
 }
 
+// The engine's answer quotes the refused token, which a terminal took as a control sequence.
+TEST_F(KorviTool, AnErrorShowsTheScriptsBytesEscaped) {
+    write("escape.kvm", "Korvi script file\nA colour \x1B[2J;\n");
+    const ProgramRun run = korvi({"escape.kvm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "escape.kvm:2: Unrecognised token:    '\\x1B'\n");
+}
+
 TEST_F(KorviTool, AnUnfinishedLastStatementIsWarnedOf) {
     for (const char* last : {"B pos 2", "B", "B /* open"}) {
         write("demo.kvm", (std::string("A pos 1;\n") + last + "\n").c_str());
