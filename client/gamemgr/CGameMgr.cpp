@@ -102,14 +102,6 @@ String fullSet() {
            " games, the most a game file may hold. Delete a game first.";
 }
 
-String cellsLeftOut(const String& path, const GameFileOutcome& outcome, int32_t boardSize) {
-    const String file = "'" + path + "'";
-    return "The games of " + file + " hold " + String(int(outcome.cellsLeftOut)) +
-           " cells that lie off the " + boardName(boardSize) +
-           " board or repeat a cell; they were left out, and Save asks for a file so that " + file +
-           " keeps them.";
-}
-
 void logImport(const String& path, const PatternImport& imported, std::ostream& log) {
     log << "Pattern file '" << path << "' imported as game " << imported.game.name << "\n";
     if (imported.droppedCells > 0)
@@ -360,7 +352,7 @@ bool CGameMgr::save() {
 // holds.
 void CGameMgr::openGameFile(const String& path) {
     const GameFileOutcome outcome = ReadGameFile(path, gameSet, boardSize, log);
-    const bool whole = outcome.ok() && outcome.cellsLeftOut == 0;
+    const bool whole = outcome.ok() && outcome.cellsLeftOut.Length() == 0;
     if (outcome.setReplaced) {
         listGames();
         gameSetModified = false;
@@ -369,7 +361,7 @@ void CGameMgr::openGameFile(const String& path) {
     if (!outcome.ok())
         ShowMessage(MsgKind::Error, outcome.message);
     else if (!whole)
-        ShowMessage(MsgKind::Information, cellsLeftOut(path, outcome, boardSize));
+        ShowMessage(MsgKind::Information, outcome.cellsLeftOut);
 }
 
 void CGameMgr::importPattern(const String& path) {

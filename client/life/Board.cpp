@@ -20,11 +20,6 @@ int wasLive(int32_t value) {
 
 } // namespace
 
-String boardName(int32_t size) {
-    const String side(int{size});
-    return side + " × " + side;
-}
-
 Board::Board(int32_t size) : side(size) {
     assert(size >= 1);
     Wipe();

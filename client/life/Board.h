@@ -14,9 +14,6 @@ struct Game {
     ValueSet<VX> cells;
 };
 
-// A board of size × size cells as messages name it: "40 × 40".
-String boardName(int32_t size);
-
 // The Life board: N × N cells under the birth-on-three, survive-on-two-or-three rule, inside
 // a ring of cells that are always dead (the world ends at the edge; nothing wraps around).
 // x is the column and y the row, both from 0 to N - 1. A box that holds every live cell

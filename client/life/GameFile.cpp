@@ -1,6 +1,7 @@
 #include "client/life/GameFile.h"
 
 #include "client/life/RegularFile.h"
+#include "client/life/Wording.h"
 #include "core/Bytes.h"
 
 #include <cassert>
@@ -52,10 +53,18 @@ void logGame(const GameRecord& record, std::ostream& log) {
         log << "Cells of " << name << " off the board or repeated: " << record.cellsLeftOut << "\n";
 }
 
+String cellsLeftOut(const String& path, int64_t cells, int32_t side) {
+    return "The games of " + quoted(path) + " hold " + withThousands(cells) +
+           " cells that lie off the " + boardName(side) +
+           " board or repeat a cell; they were left out, and Save asks for a file so that " +
+           quoted(path) + " keeps them.";
+}
+
 // Reads records until one has no name, the file ends or the set is full.
 GameFileOutcome readRecords(const String& path, GameText& text, GameSet& set, int32_t side,
                             std::ostream& log) {
     GameFileOutcome outcome{true, String()};
+    int64_t leftOut = 0;
     for (int games = 0;; ++games) {
         if (games == maxGames) {
             log << "More than " << maxGames << " games in game file\n";
@@ -68,10 +77,12 @@ GameFileOutcome readRecords(const String& path, GameText& text, GameSet& set, in
             return outcome;
         }
         set.Add(record.game);
-        outcome.cellsLeftOut += record.cellsLeftOut;
+        leftOut += record.cellsLeftOut;
         logGame(record, log);
         if (text.atEnd()) {
             log << "End of game file\n";
+            if (leftOut > 0)
+                outcome.cellsLeftOut = cellsLeftOut(path, leftOut, side);
             return outcome;
         }
     }

@@ -50,8 +50,9 @@ struct GameFileOutcome {
     // Reading only: the set was emptied and holds the games read (all of the file's when ok).
     bool setReplaced = false;
     String message;
-    // Reading only: cells of the file's games that lie off the board or repeat a cell.
-    int64_t cellsLeftOut = 0;
+    // Reading only: a note for the player with the information icon when cells of the
+    // file's games were left out, since they lie off the board or repeat a cell.
+    String cellsLeftOut{};
 };
 
 // The message for a file that is not a game file or stops in the middle.

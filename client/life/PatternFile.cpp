@@ -1,6 +1,7 @@
 #include "client/life/PatternFile.h"
 
 #include "client/life/RegularFile.h"
+#include "client/life/Wording.h"
 #include "core/Bytes.h"
 
 #include <algorithm>
@@ -38,18 +39,6 @@ std::string inQuotes(std::string_view text) {
 
 std::string shown(char c) {
     return c == ' ' ? "a blank" : inQuotes(std::string_view(&c, 1));
-}
-
-// 17352 as "17,352".
-std::string withThousands(int64_t count) {
-    const std::string digits = std::to_string(count);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 std::string trimmed(std::string_view text) {
@@ -331,8 +320,8 @@ PatternImport refused(const std::string& message) {
 
 // "17,352 cells of 'LWSS breeder'", all the pattern's live cells.
 std::string cellsOfPattern(const PatternImport& imported) {
-    return withThousands(imported.game.cells.Count() + imported.droppedCells) + " cells of " +
-           inQuotes(imported.game.name.c_str());
+    return withThousands(imported.game.cells.Count() + imported.droppedCells).c_str() +
+           std::string(" cells of ") + inQuotes(imported.game.name.c_str());
 }
 
 std::string fitOnTheBoard(int32_t side) {
@@ -409,8 +398,8 @@ String partImportQuestion(const PatternImport& imported, int32_t boardSize) {
     if (imported.droppedCells == 0)
         return String();
     return ("Only " + withThousands(imported.game.cells.Count()) + " of " +
-            cellsOfPattern(imported) + fitOnTheBoard(boardSize) + " Import the part that fits?")
-        .c_str();
+            cellsOfPattern(imported).c_str() + fitOnTheBoard(boardSize).c_str() +
+            " Import the part that fits?");
 }
 
 bool IsPatternPath(const String& path) {

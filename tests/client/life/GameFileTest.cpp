@@ -286,7 +286,11 @@ TEST_F(GameFileRead, KeepsOfEachGameOnlyTheCellsOnTheBoardEachOnce) {
     EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(cellsText(*set.Find("a")), "2j2 39j39 1j1 ");
     EXPECT_EQ(cellsText(*set.Find("b")), "0j0 ");
-    EXPECT_EQ(outcome.cellsLeftOut, 6);
+    EXPECT_EQ(outcome.cellsLeftOut.c_str(),
+              "The games of '" + path +
+                  "' hold 6 cells that lie off the 40 × 40 board or repeat a cell; they were left "
+                  "out, and Save asks for a file so that '" +
+                  path + "' keeps them.");
 }
 
 TEST_F(GameFileRead, AFileOfMoreGamesThanASetHoldsStopsAfterThem) {
