@@ -378,20 +378,20 @@ PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t
 }
 
 PatternImport ImportPattern(const String& path, int32_t boardSize) {
-    const std::string file = std::string("'") + path.c_str() + "'";
+    const std::string quoted = std::string("'") + path.c_str() + "'";
     if (const char* kind = specialFileKind(path))
-        return refused(file + " is " + kind + ", not a pattern file.");
+        return refused(quoted + " is " + kind + ", not a pattern file.");
     if (isTooLarge(path))
-        return refused(file + " is larger than " + maxFileSize().c_str() +
+        return refused(quoted + " is larger than " + maxFileSize().c_str() +
                        ", the most a pattern file may hold.");
-    const std::filesystem::path name(path.c_str());
-    const Format* format = formatOf(name);
+    const std::filesystem::path file(path.c_str());
+    const Format* format = formatOf(file);
     if (!format)
-        return refused(file + " is neither a .rle nor a .cells pattern file.");
-    std::ifstream in(name, std::ios::binary);
+        return refused(quoted + " is neither a .rle nor a .cells pattern file.");
+    std::ifstream in(file, std::ios::binary);
     if (!in)
-        return refused(file + " could not be opened: " + std::strerror(errno) + ".");
-    return format->read(in, name.stem().string().c_str(), boardSize);
+        return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
+    return format->read(in, file.stem().string().c_str(), boardSize);
 }
 
 String partImportQuestion(const PatternImport& imported, int32_t boardSize) {
