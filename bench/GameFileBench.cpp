@@ -35,7 +35,7 @@ std::string cellsFile() {
     return path;
 }
 
-// The largest set a game file holds: maxGames games that each fill the board, 9.5 MB.
+// The largest set a game file holds: maxGames games that each fill the board, 2.2 MB.
 std::string fullSetFile() {
     const std::string path = benchFile("korvi_bench_full_set.txt");
     Game full;

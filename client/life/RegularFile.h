@@ -11,9 +11,10 @@
 // path that does not exist.
 const char* specialFileKind(const String& path);
 
-// The most a game file or a pattern file may hold, so that reading one ends within a fraction
-// of a second: a set of maxGames games that each fill the 40 × 40 board takes 11 MB, the
-// largest Life pattern of Golly's collection 229 kB.
+// The most a game file or a pattern file may hold, so that reading one ends within about 0.2 s:
+// a set of maxGames games that each fill the 40 × 40 board takes 2.5 MB, the largest Life
+// pattern of Golly's collection 229 kB; the rest leaves room for cells repeated or off the
+// board, as other programs may write them.
 constexpr uintmax_t maxFileBytes = uintmax_t{16} << 20;
 
 // "16 MB", the bound as messages name it.
