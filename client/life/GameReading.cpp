@@ -103,8 +103,10 @@ bool GameText::length(int& n) {
     int64_t value = 0;
     while (isDigit(peek()) && value <= INT32_MAX)
         value = value * 10 + (next() - '0');
+    if (value > INT32_MAX)
+        return false;
     n = int(negative ? -value : value);
-    return value <= INT32_MAX;
+    return true;
 }
 
 bool GameText::name(String& name) {
