@@ -26,7 +26,7 @@ const char* const saveFirst =
     "The current game file has been modified.\nDo you want to save it first?";
 // Game files hold names of at most this many bytes; a longer one would end the reading of
 // the file at its record.
-constexpr qsizetype maxNameBytes = 999;
+constexpr qsizetype maxNameBytes = String::maxReadLength;
 
 class NameLength : public QValidator {
 public:

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr std::size_t chunkBytes = 64 << 10;
-constexpr int maxNameLength = 999;
 
 bool isSpace(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -111,7 +110,7 @@ bool GameText::length(int& n) {
 
 bool GameText::name(String& name) {
     int n = 0;
-    if (!length(n) || n < 0 || n > maxNameLength)
+    if (!length(n) || n < 0 || n > String::maxReadLength)
         return false;
     skipSpace();
     if (next() == EOF)

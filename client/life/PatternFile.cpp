@@ -15,7 +15,7 @@
 namespace {
 
 // The longest name a game file can hold.
-constexpr std::size_t maxNameLength = 999;
+constexpr std::size_t maxNameLength = String::maxReadLength;
 constexpr std::size_t maxHeaderLength = 1000;
 // What is kept of a line read whole: room for a name line of the longest name.
 constexpr std::size_t maxLineLength = 4096;
