@@ -3,6 +3,7 @@
 #include "client/AppAdmin.h"
 #include "client/ClientEngine.h"
 #include "client/ClientLog.h"
+#include "core/Bytes.h"
 #include "korvi/Messenger.h"
 #include "korvi/Tomeo.h"
 
@@ -28,11 +29,21 @@ String statementsOf(memFile& file) {
     return String(statements.c_str());
 }
 
+// What keeps a script that was read from being run; empty when nothing does.
+String unreadable(const memFile& file) {
+    if (file.TooLarge())
+        return "is larger than " + memFile::MaxSize() + ", the most a Korvi input file may hold";
+    if (const int64_t line = file.ZeroByteLine())
+        return "holds a zero byte on line " + String(int(line));
+    return String();
+}
+
+// The engine's answers quote the script, bytes that a message shows escaped.
 String resultsOf(ClientEngine& korvi) {
-    String results;
+    std::string results;
     for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
-        results += text;
-    return results;
+        results += shownBytes(text.c_str());
+    return results.c_str();
 }
 
 // The statements run together with one decoder, as a run of the request queue would, so that
@@ -51,6 +62,10 @@ void runScript(const String& statements, const String& path) {
 void LoadScript(const String& path) {
     memFile file(path);
     file.readFile();
+    if (const String problem = unreadable(file); problem.Length() > 0) {
+        ShowMessage(MsgKind::Error, "File '" + path + "' " + problem + "; it was not run.");
+        return;
+    }
     if (!isScriptHeader(file.getLine())) {
         ShowMessage(MsgKind::Error,
                     String("File '%' is not a Korvi input file").ReplaceFirst('%', path));

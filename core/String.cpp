@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int maxReadLength = 999;
-
 char* copyOf(const char* text) {
     const size_t n = std::strlen(text);
     char* copy = new char[n + 1];

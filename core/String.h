@@ -39,8 +39,11 @@ public:
 
     // "5:hello": the length, a colon, the characters.
     void Write(std::ostream& out) const;
-    // Reads the Write form; lengths outside 0..999 give the empty text and read no bytes.
+    // Reads the Write form; lengths outside 0..maxReadLength give the empty text and read no
+    // bytes.
     static String Read(std::istream& in);
+    // The longest text Read reads, and so the longest name a game file holds.
+    static constexpr int maxReadLength = 999;
 
 private:
     char* chars;

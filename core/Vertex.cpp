@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -14,15 +13,32 @@ String formatted(const char* format, Args... args) {
     return String(text);
 }
 
-// One signed decimal as sscanf's "%li" reads it, clamped to 32 bits. Answers false when
-// no digits follow.
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One signed decimal as strtoll reads it (white space, a sign, digits), clamped to 32 bits.
+// Answers false when no digits follow. Written out, since game files hold millions of them
+// and strtoll's locale makes it several times slower.
 bool readInteger(const char*& p, int32_t& value) {
-    char* end = nullptr;
-    const long long n = std::strtoll(p, &end, 10);
-    if (end == p)
+    const char* q = p;
+    while (isSpace(*q))
+        ++q;
+    const bool negative = *q == '-';
+    if (negative || *q == '+')
+        ++q;
+    if (!isDigit(*q))
         return false;
-    value = static_cast<int32_t>(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
-    p = end;
+    int64_t magnitude = 0;
+    for (; isDigit(*q); ++q)
+        magnitude = std::min<int64_t>(magnitude * 10 + (*q - '0'), int64_t{INT32_MAX} + 1);
+    value = static_cast<int32_t>(
+        std::clamp<int64_t>(negative ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
+    p = q;
     return true;
 }
 

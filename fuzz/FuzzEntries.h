@@ -8,9 +8,9 @@
 using FuzzInput = std::span<const uint8_t>;
 
 // A fresh engine on an off-screen canvas after Clear; the input's lines (a script file's
-// header line aside) are queued as requests, the response path is read to its end, which
-// runs them and presents the picture, the first request is run again as a query, and the
-// picture is picked in the middle of the canvas. Needs a QGuiApplication.
+// header line aside, none when a zero byte stands in them) are queued as requests, the response
+// path is read to its end, which runs them and presents the picture, the first request is run again
+// as a query, and the picture is picked in the middle of the canvas. Needs a QGuiApplication.
 void runStatements(FuzzInput input);
 
 // The input as a bitmap file, loaded as a pixel map and drawn on an off-screen canvas at

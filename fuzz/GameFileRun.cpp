@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int32_t side = 40;
+
 // A game as plain values, the cells in list order.
 using GameValue = std::pair<std::string, std::vector<std::string>>;
 
@@ -51,13 +53,13 @@ void runGameFile(FuzzInput input) {
     std::ostream nowhere(nullptr);
     const ScratchFile file(input, ".txt");
     GameSet first;
-    ReadGameFile(file.path().c_str(), first, nowhere);
+    ReadGameFile(file.path().c_str(), first, side, nowhere);
     if (first.Count() == 0)
         return;
     const std::string text = written(first);
     const ScratchFile again(bytesOf(text), ".again.txt");
     GameSet second;
-    const GameFileOutcome outcome = ReadGameFile(again.path().c_str(), second, nowhere);
+    const GameFileOutcome outcome = ReadGameFile(again.path().c_str(), second, side, nowhere);
     if (!outcome.ok() || valuesOf(second) != reversed(valuesOf(first))) {
         std::fprintf(stderr, "the games written do not read back: %s\n", text.c_str());
         std::abort();

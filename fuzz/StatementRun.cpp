@@ -1,6 +1,7 @@
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 #include "fuzz/FuzzEntries.h"
+#include "tools/korvi/ScriptLines.h"
 
 #include <memory>
 #include <sstream>
@@ -9,20 +10,19 @@
 
 namespace {
 
-const std::string scriptHeader = "Korvi script file";
 // Small enough to draw quickly, large enough for every primitive to land on it.
 constexpr int canvasWidth = 200;
 constexpr int canvasHeight = 160;
 
-// The requests of the input, one a line, as a script file's lines are read: a first line
-// that begins with the script header is no request. A zero byte ends its line's text.
+// The requests of the input as korvi reads a script's; none when a zero byte stands in it,
+// since korvi and KorviClient refuse such a script.
 std::vector<String> requestsOf(FuzzInput input) {
     std::istringstream in(std::string(input.begin(), input.end()));
+    const ScriptText script = scriptLines(in);
     std::vector<String> requests;
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false)
-        if (!(first && line.rfind(scriptHeader, 0) == 0))
-            requests.emplace_back(line.c_str());
+    if (script.zeroByteLine == 0)
+        for (const ScriptLine& line : script.lines)
+            requests.emplace_back(line.text.c_str());
     return requests;
 }
 

@@ -11,6 +11,10 @@ const char* const cannotOpen =
 const char* const cannotRead =
     "There was a problem opening the help file. The session will continue without help.";
 
+String withoutHelp(const String& problem) {
+    return problem + " The session will continue without help.";
+}
+
 bool isDelimiter(char c) {
     return c != '\0' && std::strchr("'\"(-/\n\r ", c) != nullptr;
 }
@@ -185,11 +189,19 @@ bool HelpMgr::Init() {
     if (file->fail())
         return refuse(MsgKind::Information, String(cannotOpen).ReplaceFirst('/', name));
     file->readFile();
+    if (file->TooLarge())
+        return refuse(MsgKind::Error,
+                      withoutHelp("The help file '" + name + "' is larger than " +
+                                  memFile::MaxSize() + ", the most a help file may hold."));
     data = file->Buffer();
     if (data) {
         file->Cipher();
         topics = countOf(data, '#');
     }
+    if (const int64_t line = file->ZeroByteLine())
+        return refuse(MsgKind::Error,
+                      withoutHelp("The help file '" + name + "' holds a zero byte on line " +
+                                  String(int(line)) + "."));
     // Malformed topics, and more than maxTopics, get the same message as an empty file: the
     // user pressed Help and must learn why nothing opens.
     if (!data || topics == 0 || topics > maxTopics || !parse())

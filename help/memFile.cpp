@@ -1,3 +1,4 @@
+#include "core/Bytes.h"
 #include "korvi/DataFiles.h"
 #include "korvi/Tomeo.h"
 
@@ -35,7 +36,8 @@ bool memFile::allo() {
         seekg(0, std::ios::end);
     const std::streamoff size = fail() ? -1 : std::streamoff(tellg());
     length = size >= 0 && size <= largestLength ? int(size) : -1;
-    if (!good() || length < 0)
+    tooLarge = size > maxLength;
+    if (!good() || length < 0 || tooLarge)
         return false;
     buffer = std::make_unique<char[]>(size_t(length) + 1);
     seekg(0, std::ios::beg);
@@ -44,8 +46,11 @@ bool memFile::allo() {
 }
 
 void memFile::readFile() {
-    if (!allo())
+    if (!allo()) {
+        if (tooLarge)
+            *logg.stream << " ...not read: larger than " << MaxSize() << "\n";
         return;
+    }
     read(buffer.get(), length);
     length = int(gcount());
     buffer[length] = '\0';
@@ -91,4 +96,12 @@ void Scramble(char* bytes, size_t length) {
 void memFile::Cipher() {
     if (buffer)
         Scramble(buffer.get(), std::strlen(buffer.get()));
+}
+
+int64_t memFile::ZeroByteLine() const {
+    return buffer ? zeroByteLine(std::string_view(buffer.get(), size_t(length))) : 0;
+}
+
+String memFile::MaxSize() {
+    return String(maxLength >> 20) + " MB";
 }

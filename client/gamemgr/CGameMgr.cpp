@@ -28,7 +28,7 @@ const char* const saveFirst =
     "The current game file has been modified.\nDo you want to save it first?";
 // Game files hold names of at most this many bytes; a longer one would end the reading of
 // the file at its record.
-constexpr qsizetype maxNameBytes = 999;
+constexpr qsizetype maxNameBytes = String::maxReadLength;
 
 class NameLength : public QValidator {
 public:
@@ -97,6 +97,11 @@ String stringOf(const QString& text) {
 void refusePattern(const String& path, const String& why, std::ostream& log) {
     log << "Pattern file '" << path << "' not imported: " << why << "\n";
     ShowMessage(MsgKind::Error, "The pattern file '" + path + "' was not imported.\n" + why);
+}
+
+String fullSet() {
+    return "The game set holds " + String(maxGames) +
+           " games, the most a game file may hold. Delete a game first.";
 }
 
 void logImport(const String& path, const PatternImport& imported, std::ostream& log) {
@@ -260,6 +265,13 @@ bool CGameMgr::refuseTakenName(const String& text) const {
     return true;
 }
 
+bool CGameMgr::refuseFullSet() const {
+    if (gameSet.Count() < maxGames)
+        return false;
+    ShowMessage(MsgKind::Error, fullSet());
+    return true;
+}
+
 void CGameMgr::addGame(const Game& game) {
     gameSet.Add(game);
     gameSetModified = true;
@@ -272,7 +284,7 @@ void CGameMgr::addGame(const Game& game) {
 
 void CGameMgr::onAdd() {
     readControls();
-    if (refuseTakenName(name))
+    if (refuseTakenName(name) || refuseFullSet())
         return;
     current.name = name;
     addGame(current);
@@ -350,25 +362,37 @@ bool CGameMgr::save() {
 }
 
 // The set is saved back to the file only when all of it was read: a save over a file that
-// is no game file, or whose reading stopped early, would destroy what it holds.
+// is no game file, or whose reading stopped early or left cells out, would destroy what it
+// holds.
 void CGameMgr::openGameFile(const String& path) {
-    const GameFileOutcome outcome = ReadGameFile(path, gameSet, log);
+    const GameFileOutcome outcome = ReadGameFile(path, gameSet, boardSize, log);
+    const bool whole = outcome.ok() && outcome.cellsLeftOut.Length() == 0;
     if (outcome.setReplaced) {
         listGames();
         gameSetModified = false;
-        gameFilePath = outcome.ok() ? path : String();
+        gameFilePath = whole ? path : String();
         followSelection();
     }
     if (!outcome.ok())
         ShowMessage(MsgKind::Error, outcome.message);
+    else if (!whole)
+        ShowMessage(MsgKind::Information, outcome.cellsLeftOut);
 }
 
 void CGameMgr::importPattern(const String& path) {
     const PatternImport imported = ImportPattern(path, boardSize);
     if (!imported.ok())
         return refusePattern(path, imported.message, log);
-    if (refuseTakenName(imported.game.name))
+    if (refuseTakenName(imported.game.name) || refuseFullSet() || !agreesToPart(imported))
         return;
     logImport(path, imported, log);
     addGame(imported.game);
+}
+
+bool CGameMgr::agreesToPart(const PatternImport& imported) const {
+    const String question = partImportQuestion(imported, boardSize);
+    if (question.Length() == 0 || ShowMessage(MsgKind::Question, question) == MsgAnswer::Yes)
+        return true;
+    log << "Pattern " << imported.game.name << " not imported: the player declined its part\n";
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class FileChooser;
+struct PatternImport;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -65,6 +66,8 @@ private:
 
     // Shows the message and answers true when a game of the set has the name.
     bool refuseTakenName(const String& text) const;
+    // Shows the message and answers true when the set holds maxGames games.
+    bool refuseFullSet() const;
     void addGame(const Game& game);
     // Answers whether the caller may replace the set: it holds no changes, the player does
     // not want them, or they were saved.
@@ -72,6 +75,9 @@ private:
     bool save();
     void openGameFile(const String& path);
     void importPattern(const String& path);
+    // Asks the player whether to import the part of a pattern that fits on the board; true
+    // when all of it fits.
+    bool agreesToPart(const PatternImport& imported) const;
 
     // The text of the selected list line, and of the Name field.
     String selection;

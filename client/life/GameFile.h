@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/life/Board.h"
+#include "client/life/GameReading.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 // A game that can be an element of a list, which owns it. Made from a game, it copies the
@@ -36,6 +38,11 @@ extern String gameFilePath;
 // it replaces the set, also when they were made while it showed before.
 extern bool gameSetModified;
 
+// The most games a game file may hold: more than Golly's whole collection of Life patterns
+// (141), and each game may take a board of cells, so that a set of games that each fill the
+// 40 × 40 board takes 27 MB and opens in about 0.1 s.
+constexpr int maxGames = 250;
+
 // The outcome of reading or saving a game file. A message, for the player with the error
 // icon, tells what went wrong; an empty one that everything went well.
 struct GameFileOutcome {
@@ -44,6 +51,9 @@ struct GameFileOutcome {
     // Reading only: the set was emptied and holds the games read (all of the file's when ok).
     bool setReplaced = false;
     String message;
+    // Reading only: a note for the player with the information icon when cells of the
+    // file's games were left out, since they lie off the board or repeat a cell.
+    String cellsLeftOut{};
 };
 
 // The message for a file that is not a game file or stops in the middle.
@@ -53,16 +63,13 @@ extern const char* const invalidGameFile;
 // each cell in list order, and a line end.
 void WriteGame(const Game& game, std::ostream& out);
 
-// One record from a stream that stands after its word "Game": the length-prefixed name
-// (0 to 999 characters, the character after the length skipped), then every word up to the
-// next "Game" (consumed) or the end, each read as a cell (missing numbers 0) and put at the
-// front of the cells. The name is empty when it could not be read.
-Game ReadGame(std::istream& in);
-
 // Replaces the set by the games of the file, newest first, unless the file does not begin
-// with the word "Game"; a record without a name stops the reading and keeps the games read
-// before it. A folder or a pipe is refused before it is opened. Every step is logged.
-GameFileOutcome ReadGameFile(const String& path, GameSet& set, std::ostream& log);
+// with the word "Game"; a record without a name, a zero byte or a record beyond maxGames
+// stops the reading and keeps the games read before it. A folder, a pipe or a file larger
+// than maxFileBytes is refused before it is opened; a UTF-8 byte order mark at the start is
+// skipped. Every step is logged.
+GameFileOutcome ReadGameFile(const String& path, GameSet& set, int32_t boardSize,
+                             std::ostream& log);
 
 // Writes the set's games in list order in the place of the file at the path, the way
 // replaceFile does, so a failed save keeps the old file. A failure is logged and told.

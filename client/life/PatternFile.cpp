@@ -1,6 +1,8 @@
 #include "client/life/PatternFile.h"
 
 #include "client/life/RegularFile.h"
+#include "client/life/Wording.h"
+#include "core/Bytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +15,7 @@
 namespace {
 
 // The longest name a game file can hold.
-constexpr std::size_t maxNameLength = 999;
+constexpr std::size_t maxNameLength = String::maxReadLength;
 constexpr std::size_t maxHeaderLength = 1000;
 // What is kept of a line read whole: room for a name line of the longest name.
 constexpr std::size_t maxLineLength = 4096;
@@ -28,12 +30,15 @@ struct Malformed {
     throw Malformed{"Line " + std::to_string(line) + ": " + what};
 }
 
+const char* const zeroByte = "a zero byte, which no pattern file holds.";
+
+// Text from the file, quoted as a message shows it.
+std::string inQuotes(std::string_view text) {
+    return "'" + shownBytes(text) + "'";
+}
+
 std::string shown(char c) {
-    if (c == ' ')
-        return "a blank";
-    if (c > ' ' && c < 127)
-        return std::string("'") + c + "'";
-    return "the byte " + std::to_string(static_cast<unsigned char>(c));
+    return c == ' ' ? "a blank" : inQuotes(std::string_view(&c, 1));
 }
 
 std::string trimmed(std::string_view text) {
@@ -53,13 +58,15 @@ std::string lowered(std::string text) {
     return text;
 }
 
-// One line without its line end, keeping at most limit + 1 characters so that a longer line
-// shows itself; answers false at the end of the input.
-bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+// One line, the line-th, without its line end, keeping at most limit + 1 characters so that
+// a longer line shows itself; answers false at the end of the input.
+bool readLine(std::istream& in, int64_t number, std::string& line, std::size_t limit) {
     line.clear();
     char c = 0;
     bool any = false;
     while (in.get(c) && c != '\n') {
+        if (c == '\0')
+            refuse(number, zeroByte);
         any = true;
         if (line.size() <= limit)
             line += c;
@@ -116,7 +123,7 @@ private:
     // Skips '#' lines, taking the name from "#N", and blank lines.
     std::string headerLine() {
         std::string text;
-        while (readLine(in, text, maxLineLength)) {
+        while (readLine(in, line + 1, text, maxLineLength)) {
             ++line;
             if (text.starts_with("#N") && name.empty())
                 name = nameFrom(std::string_view(text).substr(2));
@@ -150,15 +157,15 @@ private:
     void readRule(const std::string& value) {
         const std::string rule = lowered(value);
         if (rule != "b3/s23" && rule != "23/3")
-            refuse(line, "the rule '" + value + "' is not Life's rule B3/S23.");
+            refuse(line, "the rule " + inQuotes(value) + " is not Life's rule B3/S23.");
     }
 
     int64_t number(const std::string& value, const char* what) const {
         const bool digits = !value.empty() && value.size() <= 10 &&
                             value.find_first_not_of("0123456789") == std::string::npos;
         if (!digits || std::stoll(value) > maxNumber)
-            refuse(line, std::string("the ") + what + " '" + value +
-                             "' is not a number from 0 to 2147483647.");
+            refuse(line, std::string("the ") + what + " " + inQuotes(value) +
+                             " is not a number from 0 to 2147483647.");
         return std::stoll(value);
     }
 
@@ -188,6 +195,8 @@ private:
             nextRows(n);
         else if (c == '\n')
             ++line;
+        else if (c == '\0')
+            refuse(line, zeroByte);
         else if (c != ' ' && c != '\t' && c != '\r')
             refuse(line, shown(c) + " is none of b, o, $ and !.");
         return true;
@@ -240,7 +249,7 @@ void RleReader::readField(std::string_view field) {
     for (const Field& known : fields)
         if (equals != std::string_view::npos && key == known.key)
             return (this->*known.read)(trimmed(field.substr(equals + 1)));
-    refuse(line, "'" + trimmed(field) + "' is not a header field x = , y = or rule = .");
+    refuse(line, inQuotes(trimmed(field)) + " is not a header field x = , y = or rule = .");
 }
 
 // The size and name of a plain-text pattern. Empty lines after the last row are no rows.
@@ -258,6 +267,8 @@ int64_t walkRow(std::istream& in, int64_t line, int64_t row, OnLive onLive) {
             onLive(row, column);
         else if (c == '\r' && (in.peek() == '\n' || in.peek() == EOF))
             continue;
+        else if (c == '\0')
+            refuse(line, zeroByte);
         else if (c != '.')
             refuse(line, shown(char(c)) + " is neither . (dead) nor O (live).");
         ++column;
@@ -265,9 +276,9 @@ int64_t walkRow(std::istream& in, int64_t line, int64_t row, OnLive onLive) {
     return column;
 }
 
-void readComment(std::istream& in, CellsShape& shape) {
+void readComment(std::istream& in, int64_t line, CellsShape& shape) {
     std::string text;
-    readLine(in, text, maxLineLength);
+    readLine(in, line, text, maxLineLength);
     if (text.starts_with("!Name:") && shape.name.empty())
         shape.name = nameFrom(std::string_view(text).substr(6));
 }
@@ -280,7 +291,7 @@ CellsShape walkCells(std::istream& in, OnLive onLive) {
     for (int64_t row = 0; in.peek() != EOF;) {
         ++line;
         if (in.peek() == '!') {
-            readComment(in, shape);
+            readComment(in, line, shape);
             continue;
         }
         const int64_t length = walkRow(in, line, row++, onLive);
@@ -303,22 +314,35 @@ void readCells(std::istream& in, int32_t side, PatternImport& result) {
     result.game.name = shape.name.c_str();
 }
 
-// Runs a reader; a malformed file leaves no game, only the message.
+PatternImport refused(const std::string& message) {
+    return PatternImport{Game{}, 0, message.c_str()};
+}
+
+// "17,352 cells of 'LWSS breeder'", all the pattern's live cells.
+std::string cellsOfPattern(const PatternImport& imported) {
+    return withThousands(imported.game.cells.Count() + imported.droppedCells).c_str() +
+           std::string(" cells of ") + inQuotes(imported.game.name.c_str());
+}
+
+std::string fitOnTheBoard(int32_t side) {
+    return std::string(" fit on the ") + boardName(side).c_str() + " board.";
+}
+
+// Runs a reader, which has skipped a byte order mark; a malformed file, or one of whose
+// cells none fits, leaves no game, only the message.
 template <typename Reader>
-PatternImport readPattern(Reader reader, const String& fileName) {
+PatternImport readPattern(Reader reader, const String& fileName, int32_t side) {
     PatternImport result;
     try {
         reader(result);
     } catch (const Malformed& malformed) {
-        return PatternImport{Game{}, 0, malformed.message.c_str()};
+        return refused(malformed.message);
     }
     if (result.game.name.Length() == 0)
         result.game.name = fileName;
+    if (result.game.cells.Count() == 0 && result.droppedCells > 0)
+        return refused("None of the " + cellsOfPattern(result) + fitOnTheBoard(side));
     return result;
-}
-
-PatternImport refused(const std::string& message) {
-    return PatternImport{Game{}, 0, message.c_str()};
 }
 
 struct Format {
@@ -342,18 +366,24 @@ const Format* formatOf(const std::filesystem::path& file) {
 } // namespace
 
 PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t boardSize) {
+    skipByteOrderMark(in);
     return readPattern([&](PatternImport& result) { RleReader(in, boardSize, result).read(); },
-                       fileName);
+                       fileName, boardSize);
 }
 
 PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t boardSize) {
-    return readPattern([&](PatternImport& result) { readCells(in, boardSize, result); }, fileName);
+    skipByteOrderMark(in);
+    return readPattern([&](PatternImport& result) { readCells(in, boardSize, result); }, fileName,
+                       boardSize);
 }
 
 PatternImport ImportPattern(const String& path, int32_t boardSize) {
     const std::string quoted = std::string("'") + path.c_str() + "'";
     if (const char* kind = specialFileKind(path))
         return refused(quoted + " is " + kind + ", not a pattern file.");
+    if (isTooLarge(path))
+        return refused(quoted + " is larger than " + maxFileSize().c_str() +
+                       ", the most a pattern file may hold.");
     const std::filesystem::path file(path.c_str());
     const Format* format = formatOf(file);
     if (!format)
@@ -362,6 +392,14 @@ PatternImport ImportPattern(const String& path, int32_t boardSize) {
     if (!in)
         return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
     return format->read(in, file.stem().string().c_str(), boardSize);
+}
+
+String partImportQuestion(const PatternImport& imported, int32_t boardSize) {
+    if (imported.droppedCells == 0)
+        return String();
+    return ("Only " + withThousands(imported.game.cells.Count()) + " of " +
+            cellsOfPattern(imported).c_str() + fitOnTheBoard(boardSize).c_str() +
+            " Import the part that fits?");
 }
 
 bool IsPatternPath(const String& path) {

@@ -20,7 +20,8 @@ struct PatternImport {
 // else by fileName. The pattern is centred on a board of boardSize cells: the lowest corner
 // of its box at ((N - width) / 2, (N - height) / 2), divided with truncation, and its first
 // row as the box's top row, since the board's row 0 is drawn lowest. Only what fits on the
-// board is kept, whatever the file claims.
+// board is kept, whatever the file claims; a pattern of which no cell fits is refused. A
+// UTF-8 byte order mark at the start is skipped; a zero byte is refused with its line.
 
 // The run-length format: '#' lines ("#N" names the pattern), the header
 // "x = width, y = height[, rule = B3/S23]", then runs of b (dead), o (live) and $ (the next
@@ -32,9 +33,15 @@ PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t b
 // (once to measure), so it must be able to seek.
 PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t boardSize);
 
+// The question to ask before a pattern is imported of which not every cell fits: "Only 512
+// of 17,352 cells of 'LWSS breeder' fit on the 40 × 40 board. Import the part that fits?".
+// Empty when every cell fits.
+String partImportQuestion(const PatternImport& imported, int32_t boardSize);
+
 // Whether the path's extension (.rle or .cells, in any case) names a pattern file.
 bool IsPatternPath(const String& path);
 
 // The file at the path, read by its extension (.rle or .cells) and named after the file
-// (without folder and extension) when it names no pattern. Folders and pipes are refused.
+// (without folder and extension) when it names no pattern. Folders, pipes and files larger
+// than maxFileBytes are refused.
 PatternImport ImportPattern(const String& path, int32_t boardSize);

@@ -1,6 +1,8 @@
 #include "client/life/RegularFile.h"
 
 #include <filesystem>
+#include <istream>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -18,6 +20,8 @@ constexpr KindWord kindWords[] = {
     {fs::file_type::socket, "a socket"},    {fs::file_type::unknown, "not a regular file"},
 };
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
 const char* specialFileKind(const String& path) {
@@ -27,4 +31,24 @@ const char* specialFileKind(const String& path) {
         if (kind.type == type)
             return kind.word;
     return nullptr;
+}
+
+String maxFileSize() {
+    return String(int(maxFileBytes >> 20)) + " MB";
+}
+
+bool isTooLarge(const String& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path.c_str(), error);
+    return !error && size > maxFileBytes;
+}
+
+void skipByteOrderMark(std::istream& in) {
+    const std::istream::pos_type start = in.tellg();
+    char mark[byteOrderMark.size()];
+    if (in.read(mark, std::streamsize(sizeof mark)) &&
+        std::string_view(mark, sizeof mark) == byteOrderMark)
+        return;
+    in.clear();
+    in.seekg(start);
 }

@@ -5,15 +5,19 @@
 #include "client/ClientLog.h"
 #include "client/KVIfcEngine.h"
 #include "korvi/KVIfc.h"
+#include "korvi/Tomeo.h"
 #include "tests/support/StreamCapture.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace std::string_literals;
 
 // Scripts loaded into a cleared engine, as the game's first response pass does.
 class LoadScriptTest : public testing::Test {
@@ -91,6 +95,28 @@ TEST_F(LoadScriptTest, AMissingFileIsNoScript) {
                                   "error: File 'lifeapp-missing.kvm' is not a Korvi input file"});
 }
 
+// A zero byte ended the script there without a word, and the statements after it were lost.
+TEST_F(LoadScriptTest, AZeroByteIsToldWithItsLineAndNothingRuns) {
+    const String path =
+        scriptFile("Korvi script file\nA colour red;\nB col\0our;\nC colour red;\n"s);
+    LoadScript(path);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"error: File '" + std::string(path.c_str()) +
+                                       "' holds a zero byte on line 3; it was not run."});
+    EXPECT_EQ(subpictures(), std::vector<std::string>{"root"});
+}
+
+TEST_F(LoadScriptTest, AFileLargerThanAScriptMayBeIsRefusedUnread) {
+    const String path = scriptFile("Korvi script file\nA colour red;\n");
+    std::filesystem::resize_file(path.c_str(), memFile::maxLength + 1);
+    LoadScript(path);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"error: File '" + std::string(path.c_str()) +
+                                       "' is larger than 4 MB, the most a Korvi input file may "
+                                       "hold; it was not run."});
+    EXPECT_EQ(subpictures(), std::vector<std::string>{"root"});
+}
+
 // Before the pass ends: the game's own statements rely on the script's subpictures.
 TEST_F(LoadScriptTest, TheStatementsRunAtOnceAndALastOneWithoutLineEndIsLost) {
     LoadScript(
@@ -107,6 +133,15 @@ TEST_F(LoadScriptTest, RefusedStatementsAreToldAndStopTheScript) {
                                                        std::string(path.c_str()) +
                                                        "'.\nUnrecognised token:    '256'"});
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"B", "A", "root"}));
+}
+
+// The engine's answer quotes the refused token, which the message box showed raw.
+TEST_F(LoadScriptTest, TheRefusalShowsTheScriptsBytesEscaped) {
+    const String path = scriptFile("Korvi script file\nA colour \x1B[2J;\n");
+    LoadScript(path);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Invalid script detected in file '" +
+                                                       std::string(path.c_str()) +
+                                                       "'.\nUnrecognised token:    '\\x1B'"});
 }
 
 // The verdict read after loading is the script's own, never that of the run before it.

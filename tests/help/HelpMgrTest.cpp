@@ -1,8 +1,11 @@
 #include "TomeoFixture.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
+
+using namespace std::string_literals;
 
 const char* const twoTopics =
     "#intro Introduction\r\nWelcome\r\n#usage Usage\r\nSee Introduction.\r\n";
@@ -199,6 +202,41 @@ TEST_F(HelpMgrTest, RefusedFilesTellTheUserEveryTime) {
         EXPECT_EQ(help.Topics(), 0) << c.what;
         EXPECT_EQ(help.GetMark(0), "") << c.what;
     }
+}
+
+// A zero byte ended the text silently: the topics after it were missing without a word.
+TEST_F(HelpMgrTest, AZeroByteIsToldWithItsLine) {
+    const struct {
+        const char* what;
+        std::string plain;
+        int line;
+    } cases[] = {
+        {"in a topic's text", "#a A\r\ntext\r\nmore\0text\r\n#b B\r\nb\r\n"s, 3},
+        {"at the start", "\0#a A\r\ntext\r\n"s, 1},
+        {"after the last line end", "#a A\r\ntext\r\n\0"s, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        const std::string file = name(c.plain);
+        EXPECT_FALSE(help.Load());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+        EXPECT_EQ(messages.shown[0].text,
+                  "The help file '" + file + "' holds a zero byte on line " +
+                      std::to_string(c.line) + ". The session will continue without help.");
+        EXPECT_EQ(help.Topics(), 0);
+    }
+}
+
+TEST_F(HelpMgrTest, AFileLargerThanAHelpFileMayBeIsRefusedUnread) {
+    const std::string file = name(twoTopics);
+    std::filesystem::resize_file(file, memFile::maxLength + 1);
+    EXPECT_FALSE(help.Load());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The help file '" + file +
+                                          "' is larger than 4 MB, the most a help file may "
+                                          "hold. The session will continue without help.");
 }
 
 // A pipe given as the help file blocked the Help button for ever.

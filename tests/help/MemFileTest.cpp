@@ -1,6 +1,7 @@
 #include "TomeoFixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(MemFileTest, AnythingButARegularFileCannotBeOpened) {
         EXPECT_EQ(file.readLine(), nullptr) << name;
         EXPECT_EQ(logged().substr(logBefore.size()), "Input file could not open '" + name + "'\n");
     }
+}
+
+// A file of any size was read whole into memory.
+TEST_F(MemFileTest, AFileLargerThanItsBoundIsNotRead) {
+    const std::string name = write("large.txt", "a\n");
+    std::filesystem::resize_file(name, memFile::maxLength + 1);
+    memFile file(at(name));
+    file.readFile();
+    EXPECT_TRUE(file.TooLarge());
+    EXPECT_EQ(file.Buffer(), nullptr);
+    EXPECT_EQ(file.getLine(), nullptr);
+    EXPECT_NE(logged().find(" ...not read: larger than 4 MB\n"), std::string::npos) << logged();
+
+    std::filesystem::resize_file(name, memFile::maxLength);
+    memFile bound(at(name));
+    bound.readFile();
+    EXPECT_FALSE(bound.TooLarge());
+    EXPECT_EQ(bound.Length(), memFile::maxLength);
+    EXPECT_STREQ(bound.getLine(), "a");
 }
 
 } // namespace

@@ -49,12 +49,15 @@ TEST(HelpText, EachLayoutProblemIsFoundOnItsLine) {
          {{error, 0,
            "no topic: a topic begins with a line of '#', "
            "its mark, one blank and its head"}}},
-        {"a zero byte",
+        {"a zero byte, and what follows it is checked too",
          std::string("#a A\ntext\0#b\n", 13),
-         {{error, 2, "a zero byte: Tomeo reads nothing after it"}}},
+         {{error, 2, "a zero byte: Tomeo refuses the file"},
+          {error, 2,
+           "'#' in mid-line: it would begin a topic; '#' may only begin a topic "
+           "line"}}},
         {"a zero byte starting a line",
          std::string("#a A\ntext\n\0", 11),
-         {{error, 3, "a zero byte: Tomeo reads nothing after it"}}},
+         {{error, 3, "a zero byte: Tomeo refuses the file"}}},
         {"a '#' in mid-text",
          "#a A\nsee #b\n",
          {{error, 2,

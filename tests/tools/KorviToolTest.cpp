@@ -148,6 +148,29 @@ TEST_F(KorviTool, AWholeScriptThatLoopsFails) {
     EXPECT_EQ(run.out, "# run failed\nLoop in picture structure\n# query ok\nnil\n");
 }
 
+// A zero byte cut its line short without a word: "B p" ran in place of "B p\0os 2;".
+TEST_F(KorviTool, AZeroByteInAScriptIsToldWithItsLineAndNothingRuns) {
+    const std::string script("Korvi script file\nA pos 1;\nB p\0os 2;\n", 37);
+    QFile file(dir.filePath("zero.kvm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script.data(), qint64(script.size()));
+    file.close();
+    const struct {
+        QStringList arguments;
+        std::string input;
+        const char* err;
+    } cases[] = {
+        {{"zero.kvm"}, "", "korvi: script 'zero.kvm' holds a zero byte on line 3\n"},
+        {{"-"}, script, "korvi: script '-' holds a zero byte on line 3\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = korvi(c.arguments, c.input);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 // A usage error is one line: what is wrong, and where to read more.
 TEST_F(KorviTool, UsageErrorsAndUnreadableScripts) {
     struct Case {
@@ -247,6 +270,14 @@ TEST_F(KorviTool, ErrorsSayWhereTheFailedRequestCameFrom) {
         EXPECT_EQ(run.err,
                   std::string(c.where) + ": Unrecognised token:    '4' when decoding pos\n");
     }
+}
+
+// The engine's answer quotes the refused token, which a terminal took as a control sequence.
+TEST_F(KorviTool, AnErrorShowsTheScriptsBytesEscaped) {
+    write("escape.kvm", "Korvi script file\nA colour \x1B[2J;\n");
+    const ProgramRun run = korvi({"escape.kvm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "escape.kvm:2: Unrecognised token:    '\\x1B'\n");
 }
 
 TEST_F(KorviTool, AnUnfinishedLastStatementIsWarnedOf) {

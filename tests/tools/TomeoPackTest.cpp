@@ -167,6 +167,15 @@ TEST_F(TomeoPackTest, APackReplacesAnOldHelpFileAndKeepsItsPermissions) {
               std::filesystem::perms(0640));
 }
 
+TEST_F(TomeoPackTest, AFileLargerThanTomeoReadsIsRefused) {
+    write("large.txt", twoTopics);
+    std::filesystem::resize_file(path("large.txt"), memFile::maxLength + 1);
+    const Outcome r = run({"check", "large.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "tomeo-pack: cannot read 'large.txt': larger than 4 MB, the most Tomeo reads\n");
+}
+
 // Only regular files are read: a pipe without a writer blocked every command for ever.
 TEST_F(TomeoPackTest, APipeIsNoFileToRead) {
     ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
@@ -190,13 +199,16 @@ TEST_F(TomeoPackTest, ARefusedHelpFileIsExplainedWithItsLines) {
     } cases[] = {
         {{"dump", "broken.hlp"}, "broken.hlp:3: error: the topic has no text"},
         {{"search", "broken.hlp", "0", "x"}, "broken.hlp:3: error: the topic has no text"},
-        {{"dump", "cut.hlp"}, "cut.hlp:4: error: a zero byte: Tomeo reads nothing after it"},
+        {{"dump", "cut.hlp"}, "cut.hlp:4: error: a zero byte: Tomeo refuses the file"},
+        {{"unpack", "cut.hlp"}, "cut.hlp:4: error: a zero byte: Tomeo refuses the file"},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, 1) << c.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
+    EXPECT_EQ(run({"unpack", "cut.hlp"}).out, std::string(cut, sizeof cut - 1))
+        << "the whole text, also past its zero byte";
 }
 
 TEST_F(TomeoPackTest, CheckReportsProblemsWithTheirLinesAndRefusesOnlyErrors) {

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "core/Bytes.h"
 #include "engine/presentation/Canvas.h"
 #include "saving/ReplaceFile.h"
 #include "tools/korvi/ScriptLines.h"
@@ -137,8 +138,8 @@ void Runner::runRequests(const std::vector<Request>& requests) {
 void Runner::reportRun(const std::vector<Request>& queued,
                        const std::vector<std::string>& messages) {
     if (const std::optional<int> refused = engine.refusedRequest())
-        err << placeOf(queued.at(static_cast<size_t>(*refused))) << ": " << joined(messages)
-            << "\n";
+        err << placeOf(queued.at(static_cast<size_t>(*refused))) << ": "
+            << shownBytes(joined(messages)) << "\n";
     else if (engine.endedInsideStatement())
         err << queued.back().source << ": the last statement is not finished\n";
 }

@@ -1,5 +1,6 @@
 #include "HelpText.h"
 
+#include "core/Bytes.h"
 #include "korvi/Tomeo.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ JoinedText joinedRuns(const JoinedText& packed, const std::vector<bool>& inTopic
 
 } // namespace
 
+const char* const zeroByteProblem = "a zero byte: Tomeo refuses the file";
+
 bool hasErrors(const Problems& problems) {
     return std::any_of(problems.begin(), problems.end(),
                        [](const Problem& p) { return p.kind == Problem::Error; });
@@ -68,20 +71,17 @@ void HelpText::add(Problem::Kind kind, int k, const std::string& what) {
     layout.push_back({kind, k + 1, what});
 }
 
-// Tomeo reads a text up to its first zero byte, so nothing after it is looked at either.
 void HelpText::readLines(const std::string& plain) {
-    const std::string read = plain.substr(0, plain.find('\0'));
     size_t start = 0;
-    for (size_t end; (end = read.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back({read.substr(start, end - start), true});
-    if (start < read.size())
-        lines.push_back({read.substr(start), false});
+    for (size_t end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back({plain.substr(start, end - start), true});
+    if (start < plain.size())
+        lines.push_back({plain.substr(start), false});
     for (Line& line : lines)
         if (!line.text.empty() && line.text.back() == '\r')
             line.text.pop_back();
-    if (read.size() < plain.size())
-        add(Problem::Error, int(std::count(read.begin(), read.end(), '\n')),
-            "a zero byte: Tomeo reads nothing after it");
+    if (const int64_t line = zeroByteLine(plain))
+        add(Problem::Error, int(line) - 1, zeroByteProblem);
 }
 
 void HelpText::readTopics() {

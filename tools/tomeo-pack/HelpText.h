@@ -16,6 +16,9 @@ using Problems = std::vector<Problem>;
 
 bool hasErrors(const Problems& problems);
 
+// What a zero byte in a help text is: Tomeo refuses a help file that holds one.
+extern const char* const zeroByteProblem;
+
 // A statement example, marked in the first column of its lines: '>' lines run and are
 // accepted, '!' lines run and are refused, a '?' line is a query; the '=' lines after them
 // are the results the text states. Every line is one request.

@@ -20,6 +20,8 @@ std::string whyUnreadable(const std::string& path) {
         return "no such file";
     if (!fs::is_regular_file(status))
         return "not a regular file";
+    if (fs::file_size(path, error) > uintmax_t(memFile::maxLength))
+        return "larger than " + std::string(memFile::MaxSize().c_str()) + ", the most Tomeo reads";
     return "it cannot be read";
 }
 

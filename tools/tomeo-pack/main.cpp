@@ -4,6 +4,7 @@
 #include "PackFiles.h"
 #include "Reading.h"
 #include "View.h"
+#include "core/Bytes.h"
 #include "korvi/Tomeo.h"
 #include "saving/ReplaceFile.h"
 
@@ -142,11 +143,16 @@ bool unscrambled(const std::string& path, std::string& text, std::string& why) {
     return true;
 }
 
+// The whole text, also past a zero byte, which is reported: a help file with one is refused.
 Status unpack(const Args& args) {
     std::string text, why;
     if (!unscrambled(args[0], text, why))
         return refuse(why);
-    std::cout << text.c_str() << std::flush;
+    std::cout << text << std::flush;
+    if (const int64_t line = zeroByteLine(text)) {
+        report(args[0], {{Problem::Error, int(line), zeroByteProblem}});
+        return Refused;
+    }
     return Success;
 }
 

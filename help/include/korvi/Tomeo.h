@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -34,6 +35,10 @@ TOMEO_EXPORT void Scramble(char* bytes, size_t length);
 // that cannot be opened, so that reading it can neither block nor run without end.
 class TOMEO_EXPORT memFile : public std::ifstream {
 public:
+    // A file of more bytes is not read: help texts and scripts are written by hand (the
+    // engine's help is 36 kB), and the help loads 4 MB in about 0.1 s.
+    static constexpr int maxLength = 4 << 20;
+
     explicit memFile(const String& path);
     ~memFile() override;
 
@@ -45,8 +50,16 @@ public:
     char* readLine();
     // Negates every byte up to the first zero byte; applying it twice restores the text.
     void Cipher();
+    // The line, from 1, of the buffer's first zero byte; 0 when there is none. getLine and
+    // Cipher stop there, so readers refuse such a file rather than lose the rest of it. Ask
+    // before getLine, which puts zero bytes in place of line ends.
+    int64_t ZeroByteLine() const;
     int Length() const { return length; }
     char* Buffer() const { return buffer.get(); }
+    // Whether readFile left the file unread because it holds more than maxLength bytes.
+    bool TooLarge() const { return tooLarge; }
+    // "4 MB", maxLength as messages name it.
+    static String MaxSize();
 
 private:
     static constexpr int lineArea = 180;
@@ -57,6 +70,7 @@ private:
     std::unique_ptr<char[]> buffer;
     char* cur = nullptr;
     int length = 0;
+    bool tooLarge = false;
     std::array<char, lineArea> line{};
 };
 

@@ -534,7 +534,7 @@ TEST_F(GameManager, YesToSavingFollowedByACancelledOrFailedSaveStopsNewAndOpen) 
 TEST_F(GameManager, AFailedSaveIsToldKeepsTheOldFileAndLeavesTheSetChanged) {
     const std::string path = gameFile("games.txt", {glider()});
     const std::string old = contentOf(path);
-    ASSERT_TRUE(ReadGameFile(path.c_str(), gameSet, log).ok());
+    ASSERT_TRUE(ReadGameFile(path.c_str(), gameSet, side, log).ok());
     gameFilePath = path.c_str();
     current = block();
     show();
@@ -676,6 +676,42 @@ TEST_F(GameManager, TheButtonsFollowTheSelectionAfterNewAndOpen) {
     }
 }
 
+// A Save in its place would write the file again without the cells that were left out.
+TEST_F(GameManager, AFileWhoseCellsWereLeftOutDoesNotBecomeTheSetsFile) {
+    gameFilePath = "games.txt";
+    show();
+    const std::string path = folder.write("wide.txt", "Game 1:a 1j1 1j1 40j0\nGame 1:b 2j2\n");
+    files.opens = {path};
+    click("open");
+    EXPECT_EQ(setNames(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{
+                  {MsgKind::Information, "The games of '" + path +
+                                             "' hold 2 cells that lie off the 40 × 40 board or "
+                                             "repeat a cell; they were left out, and Save asks "
+                                             "for a file so that '" +
+                                             path + "' keeps them."}}));
+    EXPECT_STREQ(gameFilePath.c_str(), "");
+}
+
+// A set of more games would be saved in a file that cannot be read whole.
+TEST_F(GameManager, AFullSetTakesNoFurtherGame) {
+    for (int i = 0; i < maxGames; ++i)
+        gameSet.Add(makeGame(std::to_string(i).c_str(), {}));
+    current = block();
+    show();
+    const std::string full = "The game set holds " + std::to_string(maxGames) +
+                             " games, the most a game file may hold. Delete a game first.";
+    typeName("block");
+    click("add");
+    files.opens = {folder.write("glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n")};
+    click("open");
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{{MsgKind::Error, full}, {MsgKind::Error, full}}));
+    EXPECT_EQ(gameSet.Count(), maxGames);
+    EXPECT_FALSE(gameSetModified);
+}
+
 TEST_F(GameManager, OpenImportsALifePatternAsANewGame) {
     const Cells centredGlider = {{19, 20}, {20, 19}, {18, 18}, {19, 18}, {20, 18}};
     const struct {
@@ -711,12 +747,27 @@ TEST_F(GameManager, OpenImportsALifePatternAsANewGame) {
     EXPECT_EQ(messages.shown, (std::vector<Message>{{MsgKind::Question, saveFirst}}));
 }
 
-TEST_F(GameManager, ImportLogsTheCellsThatDidNotFitOnTheBoard) {
+// Of Golly's Life patterns, 134 are larger than the board and were cut without a word.
+TEST_F(GameManager, APatternThatDoesNotFitIsImportedOnlyWhenThePlayerAgrees) {
+    const std::string question =
+        "Only 40 of 41 cells of 'wide' fit on the 40 × 40 board. Import the part that fits?";
+    const struct {
+        MsgAnswer answer;
+        bool imported;
+    } cases[] = {{MsgAnswer::No, false}, {MsgAnswer::Cancel, false}, {MsgAnswer::Yes, true}};
     show();
-    files.opens = {folder.write("wide.rle", "x = 41, y = 1\n41o!\n")};
-    click("open");
-    ASSERT_NE(gameSet.Find("wide"), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        files.opens = {folder.write("wide.rle", "x = 41, y = 1\n41o!\n")};
+        click("open");
+        EXPECT_EQ(messages.shown, (std::vector<Message>{{MsgKind::Question, question}}));
+        EXPECT_EQ(gameSet.Find("wide") != nullptr, c.imported);
+        EXPECT_EQ(gameSetModified, c.imported);
+    }
     EXPECT_EQ(gameSet.Find("wide")->cells.Count(), 40);
+    EXPECT_EQ(lines(), std::vector<std::string>{"wide"});
     EXPECT_NE(log.str().find("Cells of wide dropped outside the board: 1\n"), std::string::npos)
         << log.str();
 }
@@ -733,6 +784,8 @@ TEST_F(GameManager, APatternThatCannotBeImportedIsRefusedAndChangesNothing) {
         {"broken.cells", "!Name: g\n.O.\n. O\n",
          "Line 3: a blank is neither . (dead) nor O (live)."},
         {"block.cells", "OO\nOO\n", gameExists},
+        {"far.rle", "x = 100, y = 1\no98bo!\n",
+         "None of the 2 cells of 'far' fit on the 40 × 40 board."},
     };
     setGames({block()});
     show();

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "LifeCells.h"
 #include "TempFolder.h"
+#include "client/life/RegularFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+using namespace std::string_literals;
+
+constexpr int32_t side = 40;
 
 std::string cellsText(const Game& game) {
     return game.cells.AsText().c_str();
@@ -79,6 +84,11 @@ TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
     }
 }
 
+GameRecord readRecord(std::istringstream& in) {
+    GameText text(in);
+    return ReadGame(text, side);
+}
+
 TEST(GameFile, ReadGameReadsOneRecordAfterItsWord) {
     const std::string name999(999, 'x');
     const struct {
@@ -86,45 +96,55 @@ TEST(GameFile, ReadGameReadsOneRecordAfterItsWord) {
         std::string input;
         std::string name;
         const char* cells;
-        std::string rest; // what the next record reads
+        int64_t leftOut;
     } cases[] = {
-        {"the example record", " 6:glider 1j0 2j1\n", "glider", "2j1 1j0 ", ""},
-        {"blanks in the name", " 9:two words 3j4", "two words", "3j4 ", ""},
-        {"colons in the name", " 7:a:b c:d 1j1", "a:b c:d", "1j1 ", ""},
-        {"any character after the length", " 5Xabcde 1j1", "abcde", "1j1 ", ""},
-        {"blanks around the length", "  3 :abc", "abc", "", ""},
-        {"no cells", " 6:glider\n", "glider", "", ""},
-        {"split over lines", " 6:glider\n1j0\n\n2j1\n", "glider", "2j1 1j0 ", ""},
-        {"the next record", " 1:a 1j0 Game 1:b 5j5", "a", "1j0 ", " 1:b 5j5"},
-        {"words that are no cells", " 1:a 12 j7 x7 7j 3j-4", "a", "3j-4 7j0 0j0 0j0 12j0 ", ""},
-        {"name length 0", " 0: 1j1", "", "", ""},
-        {"name length 999", " 999:" + name999 + " 1j1", name999, "1j1 ", ""},
-        {"name length 1000", " 1000:" + name999 + "x", "", "", ""},
-        {"negative length", " -1:a", "", "", ""},
-        {"length beyond any number", " 99999999999999999999:a", "", "", ""},
-        {"no length", " glider 1j1", "", "", ""},
-        {"truncated name", " 6:gli", "", "", ""},
-        {"nothing", "", "", "", ""},
+        {"the example record", " 6:glider 1j0 2j1\n", "glider", "2j1 1j0 ", 0},
+        {"blanks in the name", " 9:two words 3j4", "two words", "3j4 ", 0},
+        {"colons in the name", " 7:a:b c:d 1j1", "a:b c:d", "1j1 ", 0},
+        {"any character after the length", " 5Xabcde 1j1", "abcde", "1j1 ", 0},
+        {"blanks around the length", "  3 :abc", "abc", "", 0},
+        {"no cells", " 6:glider\n", "glider", "", 0},
+        {"split over lines", " 6:glider\n1j0\n\n2j1\n", "glider", "2j1 1j0 ", 0},
+        {"words that are no cells", " 1:a 12 j7 x7 7j 3j-4", "a", "7j0 0j0 12j0 ", 2},
+        {"cells off the board", " 1:a -1j0 40j0 0j-1 0j40 39j39", "a", "39j39 ", 4},
+        {"a cell again", " 1:a 1j1 2j2 1j1 1j01", "a", "2j2 1j1 ", 2},
+        {"name length 0", " 0: 1j1", "", "", 0},
+        {"name length 999", " 999:" + name999 + " 1j1", name999, "1j1 ", 0},
+        {"name length 1000", " 1000:" + name999 + "x", "", "", 0},
+        {"negative length", " -1:a", "", "", 0},
+        {"length beyond any number", " 99999999999999999999:a", "", "", 0},
+        {"no length", " glider 1j1", "", "", 0},
+        {"truncated name", " 6:gli", "", "", 0},
+        {"nothing", "", "", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::istringstream in(c.input);
-        const Game game = ReadGame(in);
-        EXPECT_EQ(game.name.c_str(), c.name);
+        const GameRecord record = readRecord(in);
+        EXPECT_EQ(record.game.name.c_str(), c.name);
         if (!c.name.empty()) {
-            EXPECT_EQ(cellsText(game), c.cells);
-        }
-        const std::string rest(std::istreambuf_iterator<char>(in), {});
-        if (!c.rest.empty()) {
-            EXPECT_EQ(rest, c.rest);
+            EXPECT_EQ(cellsText(record.game), c.cells);
+            EXPECT_EQ(record.cellsLeftOut, c.leftOut);
         }
     }
 }
 
+TEST(GameFile, ReadGameStopsAtTheWordOfTheNextRecord) {
+    std::istringstream in(" 1:a 1j0 Game 1:b 5j5");
+    GameText text(in);
+    EXPECT_EQ(cellsText(ReadGame(text, side).game), "1j0 ");
+    EXPECT_FALSE(text.atEnd());
+    const GameRecord next = ReadGame(text, side);
+    EXPECT_STREQ(next.game.name.c_str(), "b");
+    EXPECT_EQ(cellsText(next.game), "5j5 ");
+    EXPECT_TRUE(text.atEnd());
+}
+
 TEST(GameFile, ReadGameReadsAHugeWordAsOneCell) {
     std::istringstream in(" 1:a 1j2" + std::string(4 << 20, '7') + " 3j4");
-    const Game game = ReadGame(in);
-    EXPECT_EQ(cellsText(game), "3j4 1j2147483647 ");
+    const GameRecord record = readRecord(in);
+    EXPECT_EQ(cellsText(record.game), "3j4 ");
+    EXPECT_EQ(record.cellsLeftOut, 1) << "1j2147483647, off the board";
 }
 
 // A file's games read into a set that already holds one game, as the Game Manager does.
@@ -132,7 +152,9 @@ class GameFileRead : public testing::Test {
 protected:
     GameFileRead() { set.Add(makeGame("kept", {{3, 3}})); }
 
-    GameFileOutcome read(const std::string& path) { return ReadGameFile(path.c_str(), set, log); }
+    GameFileOutcome read(const std::string& path) {
+        return ReadGameFile(path.c_str(), set, side, log);
+    }
 
     TempFolder folder;
     GameSet set;
@@ -165,8 +187,7 @@ TEST_F(GameFileRead, RefusesFilesThatDoNotBeginWithGameAndKeepsTheSet) {
     } cases[] = {
         {"another first word", "Gme 6:glider 1j0\n", "Gme"},
         {"an empty file", "", ""},
-        {"binary bytes", std::string("\x7f\x45LF\x02\x01\x00\xff \x01", 10),
-         std::string("\x7f\x45LF\x02\x01\x00\xff", 8)},
+        {"binary bytes, shown escaped", "\x7f\x45LF\x02\x01\xff \x01", "\\x7FELF\\x02\\x01\\xFF"},
         {"lower case", "game 1:a", "game"},
     };
     for (const auto& c : cases) {
@@ -200,7 +221,7 @@ TEST_F(GameFileRead, ARecordWithoutANameStopsAndKeepsTheGamesBeforeIt) {
         {"no length", "Game glider 2j2\n"},
         {"a record cut short", "Game 10:abc"},
         {"a word Game at the end", "Game\n"},
-        {"binary bytes", std::string("Game \xff\x00\x01", 8)},
+        {"binary bytes", "Game \xff\x01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,6 +233,97 @@ TEST_F(GameFileRead, ARecordWithoutANameStopsAndKeepsTheGamesBeforeIt) {
         EXPECT_EQ(namesOf(set), (std::vector<std::string>{name999, "glider"}));
         EXPECT_TRUE(log.str().ends_with(" added to gameset\nError in game file\n")) << log.str();
     }
+}
+
+// A zero byte ended a name or a cell silently: "Game 5:ab\0cd" read as a game named "ab".
+TEST_F(GameFileRead, AZeroByteStopsTheReadingWithItsLine) {
+    const struct {
+        const char* what;
+        std::string content;
+        int line;
+        std::vector<std::string> set; // afterwards
+    } cases[] = {
+        {"in a name", "Game 5:ab\0cd 1j1\n"s, 1, {}},
+        {"in a cell", "Game 1:a 1j1\nGame 1:b\n 2j\0 3j3\n"s, 3, {"a"}},
+        {"after the last cell", "Game 1:a 1j1\nGame 1:b 2j2\n\n\0"s, 4, {"a"}},
+        {"after a name that holds a line end", "Game 3:a\nb 1j1\0\n"s, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.write("zero.txt", c.content);
+        const GameFileOutcome outcome = read(path);
+        EXPECT_EQ(outcome.message.c_str(), "'" + path + "' holds a zero byte on line " +
+                                               std::to_string(c.line) +
+                                               ", which no game file does.");
+        EXPECT_TRUE(outcome.setReplaced);
+        EXPECT_EQ(namesOf(set), c.set);
+    }
+}
+
+TEST_F(GameFileRead, AZeroByteInTheFirstWordKeepsTheSet) {
+    const std::string path = folder.write("binary.txt", "\x7F"
+                                                        "ELF\x02\x01\x00\xFF rest"s);
+    const GameFileOutcome outcome = read(path);
+    EXPECT_EQ(outcome.message.c_str(),
+              "'" + path + "' holds a zero byte on line 1, which no game file does.");
+    EXPECT_FALSE(outcome.setReplaced);
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"kept"});
+}
+
+// Some editors begin every text they save with one.
+TEST_F(GameFileRead, AByteOrderMarkAtTheStartIsSkipped) {
+    const std::string path = folder.write("marked.txt", "\xEF\xBB\xBFGame 6:glider 1j0\n");
+    const GameFileOutcome outcome = read(path);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"glider"});
+}
+
+// A game file of 100 MB of cells took 3.1 GB: every word was kept as a cell of its game.
+TEST_F(GameFileRead, KeepsOfEachGameOnlyTheCellsOnTheBoardEachOnce) {
+    const std::string path = folder.write(
+        "wide.txt", "Game 1:a 1j1 1j1 -1j0 40j0 39j39 0j40 2j2 1j1\nGame 1:b 0j0 0j0\n");
+    const GameFileOutcome outcome = read(path);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(cellsText(*set.Find("a")), "2j2 39j39 1j1 ");
+    EXPECT_EQ(cellsText(*set.Find("b")), "0j0 ");
+    EXPECT_EQ(outcome.cellsLeftOut.c_str(),
+              "The games of '" + path +
+                  "' hold 6 cells that lie off the 40 × 40 board or repeat a cell; they were left "
+                  "out, and Save asks for a file so that '" +
+                  path + "' keeps them.");
+}
+
+TEST_F(GameFileRead, AFileOfMoreGamesThanASetHoldsStopsAfterThem) {
+    std::string games;
+    for (int i = 0; i < maxGames; ++i)
+        games +=
+            "Game " + std::to_string(std::to_string(i).size()) + ":" + std::to_string(i) + " 1j1\n";
+    const std::string full = folder.write("full.txt", games);
+    EXPECT_TRUE(read(full).ok());
+    EXPECT_EQ(set.Count(), maxGames);
+
+    const std::string over = folder.write("over.txt", games + "Game 4:more 2j2\n");
+    const GameFileOutcome outcome = read(over);
+    EXPECT_EQ(outcome.message.c_str(), "'" + over + "' holds more than " +
+                                           std::to_string(maxGames) +
+                                           " games, the most a game file may hold; the first " +
+                                           std::to_string(maxGames) + " were read.");
+    EXPECT_TRUE(outcome.setReplaced);
+    EXPECT_EQ(set.Count(), maxGames);
+    EXPECT_EQ(set.Find("more"), nullptr);
+}
+
+TEST_F(GameFileRead, AFileLargerThanAGameFileMayBeIsRefusedUnread) {
+    const std::string path = folder.write("huge.txt", "Game 4:huge 1j1\n");
+    std::filesystem::resize_file(path, maxFileBytes + 1);
+    const GameFileOutcome outcome = read(path);
+    EXPECT_EQ(outcome.message.c_str(),
+              "'" + path + "' is larger than 16 MB, the most a game file may hold.");
+    EXPECT_FALSE(outcome.setReplaced);
+    EXPECT_EQ(namesOf(set), std::vector<std::string>{"kept"});
+
+    std::filesystem::resize_file(path, maxFileBytes);
+    EXPECT_TRUE(read(path).setReplaced) << "a file of the bound itself is read";
 }
 
 TEST_F(GameFileRead, RefusesAFolderOrAPipeWithoutOpeningIt) {
@@ -240,7 +352,7 @@ TEST_F(GameFileRead, WrittenGamesReadBackReversed) {
     GameSet written;
     for (const Game& game :
          {makeGame("glider", {{1, 0}, {2, 1}, {0, 2}}), makeGame("two words", {}),
-          makeGame(" a:b: ", {{-5, 0}}), makeGame(std::string(999, 'z').c_str(), {{39, 39}})})
+          makeGame(" a:b: ", {{5, 0}}), makeGame(std::string(999, 'z').c_str(), {{39, 39}})})
         written.Add(game);
     const std::string path = folder.path("round.txt");
     ASSERT_TRUE(WriteGameFile(written, path.c_str(), log).ok());
@@ -250,7 +362,7 @@ TEST_F(GameFileRead, WrittenGamesReadBackReversed) {
     std::reverse(names.begin(), names.end());
     EXPECT_EQ(namesOf(set), names);
     EXPECT_EQ(cellsText(*set.Find("glider")), "0j2 2j1 1j0 ");
-    EXPECT_EQ(cellsText(*set.Find(" a:b: ")), "-5j0 ");
+    EXPECT_EQ(cellsText(*set.Find(" a:b: ")), "5j0 ");
 }
 
 class GameFileSave : public testing::Test {

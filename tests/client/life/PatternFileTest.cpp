@@ -2,6 +2,8 @@
 
 #include "LifeCells.h"
 #include "TempFolder.h"
+#include "client/life/RegularFile.h"
+#include "core/Bytes.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using namespace std::string_literals;
 
 constexpr int32_t side = 40;
 
@@ -178,7 +182,7 @@ TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
         {rle, "x = " + std::string(1000, '1') + ", y = 1\n",
          "Line 1: the header is longer than 1000 characters."},
         {rle, "x = 3, y = 3\nbo$2bo$q2o!", "Line 2: 'q' is none of b, o, $ and !."},
-        {rle, "x = 3, y = 3\nbo$2bo\x01$3o!", "Line 2: the byte 1 is none of b, o, $ and !."},
+        {rle, "x = 3, y = 3\nbo$2bo\x01$3o!", "Line 2: '\\x01' is none of b, o, $ and !."},
         {rle, "x = 3, y = 3\nbo$\n2bo$\n4o!", "Line 4: row 3 is wider than the header's x = 3."},
         {rle, "x = 3, y = 2\nbo$2bo$3o!", "Line 2: more rows than the header's y = 2."},
         {rle, "x = 3, y = 2\nbo$2bo3$!", "Line 2: more rows than the header's y = 2."},
@@ -196,6 +200,100 @@ TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
         EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
+}
+
+// Bytes from the file were shown raw to the player: a binary header, control sequences.
+TEST(PatternFile, MessagesShowTheFilesBytesEscaped) {
+    const struct {
+        PatternImport (*read)(const std::string& text);
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {rle, "\x89PNG\r\n\x1A\n",
+         "Line 1: '\\x89PNG' is not a header field x = , y = or rule = ."},
+        {rle, "x = 3, \x1B[2J = 4\n",
+         "Line 1: '\\x1B[2J = 4' is not a header field x = , y = or rule = ."},
+        {rle, "x = 1, y = 1, rule = B3/S23\x07\no!",
+         "Line 1: the rule 'B3/S23\\x07' is not Life's rule B3/S23."},
+        {rle, "x = \xC3\xA9, y = 1\n",
+         "Line 1: the width '\xC3\xA9' is not a number from 0 to 2147483647."},
+        {cells, "O\xFF\n", "Line 1: '\\xFF' is neither . (dead) nor O (live)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.read(c.text).message.c_str(), c.message) << c.text;
+}
+
+// A zero byte ended a name or a header field where the message showed them.
+TEST(PatternFile, AZeroByteIsRefusedWithItsLine) {
+    const struct {
+        PatternImport (*read)(const std::string& text);
+        std::string text;
+        int line;
+    } cases[] = {
+        {rle, "#N ab\0cd\nx = 1, y = 1\no!"s, 1},
+        {rle, "#C\n\nx = 3\0, y = 3\nbo$2bo$3o!"s, 3},
+        {rle, "x = 3, y = 3\nbo$\n2b\0o$3o!"s, 3},
+        {cells, "!Name: a\0b\nO\n"s, 1},
+        {cells, ".O.\n.\0O\n"s, 2},
+    };
+    for (const auto& c : cases) {
+        const PatternImport imported = c.read(c.text);
+        EXPECT_EQ(imported.message.c_str(),
+                  "Line " + std::to_string(c.line) + ": a zero byte, which no pattern file holds.")
+            << shownBytes(c.text);
+        EXPECT_EQ(imported.game.cells.Count(), 0);
+    }
+}
+
+// Some editors begin every text they save with one.
+TEST(PatternFile, AByteOrderMarkAtTheStartIsSkipped) {
+    for (const PatternImport& imported : {rle("\xEF\xBB\xBF#N Glider\nx = 3, y = 3\nbo$2bo$3o!"),
+                                          cells("\xEF\xBB\xBF!Name: Glider\n.O.\n..O\nOOO\n")}) {
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_STREQ(imported.game.name.c_str(), "Glider");
+        EXPECT_EQ(cellsOf(imported.game), placed(gliderPicture));
+    }
+}
+
+// Of Golly's Life patterns, 30 imported as empty games and nothing was said.
+TEST(PatternFile, APatternOfWhichNoCellFitsIsRefused) {
+    const std::string farApart = "#N far apart\nx = 8676, y = 20000\n8676o19999$8676o!";
+    const PatternImport imported = rle(farApart);
+    EXPECT_STREQ(imported.message.c_str(),
+                 "None of the 17,352 cells of 'far apart' fit on the 40 × 40 board.");
+    EXPECT_EQ(imported.game.cells.Count(), 0);
+
+    EXPECT_TRUE(rle("x = 3, y = 3\n3b$3b$3b!").ok()) << "a pattern without cells fits";
+}
+
+TEST(PatternFile, ThePartThatFitsIsToldInNumbersAndNames) {
+    const struct {
+        std::string text;
+        const char* question;
+    } cases[] = {
+        {"#N block\nx = 2, y = 2\n2o$2o!", ""},
+        {"#N wide\nx = 41, y = 1\n41o!",
+         "Only 40 of 41 cells of 'wide' fit on the 40 × 40 board. Import the part that fits?"},
+        {"#N LWSS\x1B breeder\nx = 20000, y = 3\n17352o$$9990bo!",
+         "Only 41 of 17,353 cells of 'LWSS\\x1B breeder' fit on the 40 × 40 board. Import the "
+         "part that fits?"},
+        {"#N huge\nx = 2147483647, y = 2\n2147483647o$2147483647o!",
+         "Only 80 of 4,294,967,294 cells of 'huge' fit on the 40 × 40 board. Import the part "
+         "that fits?"},
+    };
+    for (const auto& c : cases) {
+        const PatternImport imported = rle(c.text);
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_STREQ(partImportQuestion(imported, side).c_str(), c.question) << c.text;
+    }
+}
+
+TEST(PatternFile, AFileLargerThanAPatternMayBeIsRefusedUnread) {
+    const TempFolder folder;
+    const std::string path = folder.write("huge.rle", "x = 1, y = 1\no!");
+    std::filesystem::resize_file(path, maxFileBytes + 1);
+    EXPECT_EQ(ImportPattern(path.c_str(), side).message.c_str(),
+              "'" + path + "' is larger than 16 MB, the most a pattern file may hold.");
 }
 
 TEST(PatternFile, LineEndsAndEmptyLinesOfPlainText) {

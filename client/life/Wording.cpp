@@ -1,0 +1,19 @@
+#include "client/life/Wording.h"
+
+#include <string>
+
+String boardName(int32_t size) {
+    const String side(int{size});
+    return side + " × " + side;
+}
+
+String withThousands(int64_t count) {
+    const std::string digits = std::to_string(count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped.c_str();
+}
