@@ -25,9 +25,9 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; }
 for x in 19 20 21; do
     click "$(cell_x "$x")" "$(cell_y 20)"
 done
-# lifeapp.kvm puts the menu's first line, Step, at the board's top edge, 83 of the board's
-# 76 units right of its left edge.
-click $((bx + 83 * bw / 76 + 8)) $((by + 9))
+# lifeapp.kvm puts the menu's first line, Step, at the board's top edge, 84.5 of the board's
+# 78 units right of its left edge.
+click $((bx + 845 * bw / 780 + 8)) $((by + 9))
 sleep 0.5
 step=$(smoke_screenshot step)
 
