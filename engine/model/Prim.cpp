@@ -54,14 +54,14 @@ String Prim<String, keyKey>::valueText(TextForm form) const {
 }
 
 String Text::valueText(TextForm form) const {
-    std::string text = textOf(anchor).c_str();
+    std::string text = textOf(anchor, form).c_str();
     for (const String& line : value)
         text += (" " + literalOf(line, form)).c_str();
     return text.c_str();
 }
 
 String Image::valueText(TextForm form) const {
-    return textOf(anchor) + " " + (form == TextForm::save ? literalOf(value, form) : value);
+    return textOf(anchor, form) + " " + (form == TextForm::save ? literalOf(value, form) : value);
 }
 
 String Array::valueText(TextForm form) const {
