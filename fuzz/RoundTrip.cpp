@@ -2,6 +2,8 @@
 
 #include "engine/interaction/Engine.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -42,6 +44,29 @@ std::string indented(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The statements of a save, in the order of their texts: a picture read back holds its
+// subpictures in another order.
+std::vector<std::string> statementsOf(const std::string& save) {
+    std::vector<std::string> found;
+    std::istringstream in(save);
+    for (std::string statement; std::getline(in, statement, ';');)
+        if (const size_t start = statement.find_first_not_of('\n'); start != std::string::npos)
+            found.push_back(statement.substr(start));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The first word of the first statement of one save that the other does not hold.
+std::string firstOnlyIn(const std::string& save, const std::string& other) {
+    const std::vector<std::string> ours = statementsOf(save), theirs = statementsOf(other);
+    std::vector<std::string> only;
+    std::set_difference(ours.begin(), ours.end(), theirs.begin(), theirs.end(),
+                        std::back_inserter(only));
+    if (only.empty())
+        return std::string();
+    return only.front().substr(0, only.front().find_first_of(" \n"));
+}
+
 std::string printOf(const PictureListing& listing, const std::string& name) {
     const auto found = listing.find(name);
     return found != listing.end() ? indented(found->second) : "\n    (no such subpicture)";
@@ -73,6 +98,9 @@ RoundTrip roundTrip(Engine& engine) {
     readScript(again, trip);
     trip.messages = resultsOf(again);
     trip.after = listingOf(again);
+    std::ostringstream outAgain;
+    again.save(outAgain);
+    trip.statementsAgain = outAgain.str();
     return trip;
 }
 
@@ -87,13 +115,13 @@ std::string RoundTrip::faultySubpicture() const {
     for (const auto& [name, print] : after)
         if (before.count(name) == 0)
             return name;
-    return std::string();
+    return firstOnlyIn(statements, statementsAgain);
 }
 
 bool RoundTrip::holds() const {
     if (!saved)
         return statements.empty() && !messages.empty();
-    return readBack && before == after;
+    return readBack && before == after && statementsOf(statements) == statementsOf(statementsAgain);
 }
 
 std::string RoundTrip::fault() const {
@@ -108,6 +136,9 @@ std::string RoundTrip::fault() const {
                "\nsaved:\n" + statements;
     }
     const std::string name = faultySubpicture();
+    if (before == after)
+        return "subpicture " + name + " prints alike but saves otherwise once read back:\n" +
+               statementsAgain + "\nsaved first:\n" + statements;
     return "subpicture " + name + " prints" + printOf(before, name) + "\nbut read back" +
            printOf(after, name) + "\nsaved:\n" + statements;
 }

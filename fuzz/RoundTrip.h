@@ -26,11 +26,14 @@ struct RoundTrip {
     std::string refusedIn;
     PictureListing before;
     PictureListing after;
+    // What the picture read back saves. The prints round numbers to three decimals; the save
+    // writes them whole, so it must give the same statements (in another order, maybe).
+    std::string statementsAgain;
 
     // A save that was made reads back to the same picture; one that was refused says why.
     bool holds() const;
-    // The subpicture whose statement was refused, or else the first whose prints differ;
-    // empty when there is none.
+    // The subpicture whose statement was refused, or else the first whose prints or saved
+    // statements differ; empty when there is none.
     std::string faultySubpicture() const;
     // Where it does not hold: the first subpicture whose prints differ, with both prints,
     // or what went wrong; empty when it holds.
