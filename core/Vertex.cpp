@@ -1,6 +1,7 @@
 #include "Vertex.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -42,6 +43,19 @@ bool readInteger(const char*& p, int32_t& value) {
     return true;
 }
 
+bool readsBackAs(const String& text, double value) {
+    const double read = std::strtod(text.c_str(), nullptr);
+    return read == value && std::signbit(read) == std::signbit(value);
+}
+
+// The fewest digits that read back as value, in fixed notation.
+String shortestFixed(double value) {
+    char text[400]; // a double's longest fixed form, a subnormal's, takes under 330 characters
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return String(text, static_cast<int>(written.ptr - text));
+}
+
 } // namespace
 
 String textOf(const VX& v) {
@@ -56,20 +70,32 @@ String textOf(const VX3& v) {
     return formatted("%lij%lik%li", long{v.x}, long{v.y}, long{v.z});
 }
 
-String textOf(const VXF& v) {
-    return formatted("%.3fj%.3f", v.x, v.y);
+String textOf(double value, Decimals decimals) {
+    const String three = formatted("%.3f", value);
+    if (decimals == Decimals::three || readsBackAs(three, value))
+        return three;
+    return shortestFixed(value);
 }
 
-String textOf(const VXXF& v) {
-    return formatted("%.3fj%.3fk%.3f", v.x, v.y, v.z);
+// Three decimals are written at once: logs and answers write vertices by the thousand.
+String textOf(const VXF& v, Decimals decimals) {
+    if (decimals == Decimals::three)
+        return formatted("%.3fj%.3f", v.x, v.y);
+    return textOf(v.x, decimals) + "j" + textOf(v.y, decimals);
 }
 
-String textOf(const VPair& p) {
-    return textOf(p.first) + " " + textOf(p.second);
+String textOf(const VXXF& v, Decimals decimals) {
+    if (decimals == Decimals::three)
+        return formatted("%.3fj%.3fk%.3f", v.x, v.y, v.z);
+    return textOf(v.x, decimals) + "j" + textOf(v.y, decimals) + "k" + textOf(v.z, decimals);
 }
 
-String textOf(const V3D& d) {
-    return textOf(d.size) + formatted(" %i %i", d.a, d.b);
+String textOf(const VPair& p, Decimals decimals) {
+    return textOf(p.first, decimals) + " " + textOf(p.second, decimals);
+}
+
+String textOf(const V3D& d, Decimals decimals) {
+    return textOf(d.size, decimals) + formatted(" %i %i", d.a, d.b);
 }
 
 VX readVX(const char* text) {

@@ -54,13 +54,20 @@ struct V3D {
     int32_t b = 0;
 };
 
+// How the floating numbers of a text form are written: with three decimals, as the logs,
+// prints and answers show them; or so that each reads back as the same number: with three
+// decimals where they do, otherwise with as many as it takes, never with an exponent (the
+// picture language reads none).
+enum class Decimals { three, readBack };
+
 String textOf(const VX& v);
 String textOf(const VRect& r);
 String textOf(const VX3& v);
-String textOf(const VXF& v);
-String textOf(const VXXF& v);
-String textOf(const VPair& p);
-String textOf(const V3D& d);
+String textOf(double value, Decimals decimals);
+String textOf(const VXF& v, Decimals decimals = Decimals::three);
+String textOf(const VXXF& v, Decimals decimals = Decimals::three);
+String textOf(const VPair& p, Decimals decimals = Decimals::three);
+String textOf(const V3D& d, Decimals decimals = Decimals::three);
 
 // Reads "XjY" as two signed decimals; reading stops at the first character that does not fit
 // and what was not read is 0.

@@ -13,6 +13,11 @@ using FuzzInput = std::span<const uint8_t>;
 // as a query, and the picture is picked in the middle of the canvas. Needs a QGuiApplication.
 void runStatements(FuzzInput input);
 
+// The same lines run in a fresh engine after Clear, without a canvas; the picture is saved
+// and read back into another such engine, which must then print every subpicture as the
+// first does, or the save must be refused with its reason. Aborts when it is not so.
+void runRoundTrip(FuzzInput input);
+
 // The input as a bitmap file, loaded as a pixel map and drawn on an off-screen canvas at
 // points inside, across the edges of and outside the canvas. Needs a QGuiApplication.
 void runPixMap(FuzzInput input);

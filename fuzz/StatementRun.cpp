@@ -1,8 +1,11 @@
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 #include "fuzz/FuzzEntries.h"
+#include "fuzz/RoundTrip.h"
 #include "tools/korvi/ScriptLines.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -54,4 +57,18 @@ void runStatements(FuzzInput input) {
     engine.save(saved);
     engine.pick(Pick(VX{canvasWidth / 2, canvasHeight / 2}));
     readPathToItsEnd(engine);
+}
+
+void runRoundTrip(FuzzInput input) {
+    Engine engine;
+    engine.clear();
+    for (const String& request : requestsOf(input))
+        engine.queueRequest(request);
+    engine.runRequests();
+    const RoundTrip trip = roundTrip(engine);
+    if (!trip.holds()) {
+        std::fprintf(stderr, "The save does not make the picture again: %s\n",
+                     trip.fault().c_str());
+        std::abort();
+    }
 }

@@ -22,6 +22,7 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 # Per target: its longest input in bytes, then its seed folders and further flags.
 statements=(8192 "$root/fuzz/seeds/statements" "$root/data/scripts"
     "-dict=$root/fuzz/statements.dict")
+roundtrip=(8192 "$root/fuzz/seeds/roundtrip" "${statements[@]:1}")
 pixmap=(65536 "$root"/tests/data/bmpsuite/{g,q,b,x} "$root/tests/data/bmp-malformed")
 help=(16384 "$build/fuzz/seeds/help")
 gamefile=(16384 "$root/fuzz/seeds/gamefile")
@@ -66,7 +67,7 @@ run_target() {
 }
 
 # Every target, unless FUZZ_TARGETS names some (FUZZ_TARGETS="rle cells").
-for target in ${FUZZ_TARGETS:-statements pixmap help gamefile rle cells}; do
+for target in ${FUZZ_TARGETS:-statements roundtrip pixmap help gamefile rle cells}; do
     declare -n arguments=$target
     run_target "$target" "${arguments[@]}"
 done

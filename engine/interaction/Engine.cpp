@@ -29,6 +29,20 @@ const String& verdictOn(PictureSpace::Structure structure) {
     return verdicts[static_cast<int>(structure)];
 }
 
+// What the initial program load makes: a root of this name, and these statements run.
+const char* const rootName = "root";
+const char* const initialStatements[] = {"root window 50j50;", "root colour 200 200 255;"};
+
+// Gives the empty picture the root that clear() leaves, from where a save is read back.
+void makeClearedRoot(PictureSpace& picture) {
+    picture.root = picture.newSubPic(rootName);
+    ValueSet<String> answers;
+    SubContext target(picture, answers);
+    SubDec decoder(target);
+    for (const char* statement : initialStatements)
+        decoder.read(statement);
+}
+
 } // namespace
 
 Engine::Engine() = default;
@@ -39,7 +53,7 @@ Engine::~Engine() = default;
 
 void Engine::ipl() {
     engineLog() << "\n=========== Korvi IPL ============\n";
-    picture.reset("root");
+    picture.reset(rootName);
     path.clear();
     path.pushPlain("*", "end");
     path.pushPlain("*", "init");
@@ -51,8 +65,8 @@ void Engine::ipl() {
 
 void Engine::clear() {
     ipl();
-    queueRequest("root window 50j50;");
-    queueRequest("root colour 200 200 255;");
+    for (const char* statement : initialStatements)
+        queueRequest(statement);
     runRequests();
 }
 
@@ -125,7 +139,9 @@ void Engine::listImages() {
 
 bool Engine::save(std::ostream& out) {
     restartResults();
-    const String refusal = picture.save(out);
+    PictureSpace cleared;
+    makeClearedRoot(cleared);
+    const String refusal = picture.save(out, cleared.root);
     if (refusal.Length() > 0)
         results.Add(refusal);
     finishResults(refusal.Length() == 0);

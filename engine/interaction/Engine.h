@@ -59,7 +59,8 @@ public:
     void listSubpictures();
     // The names of all pixel maps, newest first, as the results.
     void listImages();
-    // Every subpicture as statements that make it again. Answers like a listing: the results
+    // Every subpicture as statements that make the picture again in an engine after clear().
+    // Answers like a listing: the results
     // are empty; or, when the picture cannot be written so that it reads back, nothing is
     // written, the results hold the reason and the outcome is false.
     bool save(std::ostream& out);

@@ -278,7 +278,7 @@ KeywordArguments::Verdict KeywordArguments::dragMode(SubDec& d, int tokenClass,
         return Verdict::accept;
     }
     const bool named = isWord(tokenClass);
-    d.target.putDrag(keyDrag, SDrag::fromWord(d.text, named ? text : String("drag")));
+    d.target.putDrag(keyDrag, SDrag::fromWord(d.text, named ? text : String(SDrag::unnamed)));
     d.argsGiven = true;
     return named ? takeAndEnd(d) : toItemEnd(d);
 }

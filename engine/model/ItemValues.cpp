@@ -1,6 +1,7 @@
 #include "engine/model/ItemValues.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -38,6 +39,11 @@ bool readsBackBetween(const String& text, char quote) {
     return true;
 }
 
+const char* modeWord(DragMode mode) {
+    const int index = static_cast<int>(mode);
+    return index >= 0 && index < dragModeCount ? dragModeWords[index] : "";
+}
+
 } // namespace
 
 SDrag SDrag::fromWord(const String& modeWord, const String& name) {
@@ -47,14 +53,47 @@ SDrag SDrag::fromWord(const String& modeWord, const String& name) {
     return SDrag{name, static_cast<DragMode>(mode)};
 }
 
-String textOf(const SDrag& drag) {
-    const int mode = static_cast<int>(drag.mode);
-    const bool known = mode >= 0 && mode < dragModeCount;
-    return String(known ? dragModeWords[mode] : "") + " " + drag.name;
+Decimals decimalsOf(TextForm form) {
+    return form == TextForm::save ? Decimals::readBack : Decimals::three;
 }
 
-String textOf(const Pivot& pivot) {
-    return textOf(pivot.direction) + " " + textOf(pivot.axis);
+String textOf(const VXF& v, TextForm form) {
+    return textOf(v, decimalsOf(form));
+}
+
+String textOf(const VXXF& v, TextForm form) {
+    return textOf(v, decimalsOf(form));
+}
+
+String textOf(const VPair& p, TextForm form) {
+    return textOf(p, decimalsOf(form));
+}
+
+String textOf(const V3D& d, TextForm form) {
+    return textOf(d, decimalsOf(form));
+}
+
+String textOf(const ValueSet<VXXF>& points, TextForm form) {
+    if (form != TextForm::save)
+        return points.AsText();
+    std::string text;
+    for (const VXXF& point : points)
+        text += (textOf(point, form) + " ").c_str();
+    return text.c_str();
+}
+
+String textOf(const SDrag& drag) {
+    return String(modeWord(drag.mode)) + " " + drag.name;
+}
+
+String textOf(const SDrag& drag, TextForm form) {
+    if (form == TextForm::save && drag.name == SDrag::unnamed)
+        return modeWord(drag.mode);
+    return textOf(drag);
+}
+
+String textOf(const Pivot& pivot, TextForm form) {
+    return textOf(pivot.direction, form) + " " + textOf(pivot.axis, form);
 }
 
 String textOf(const ValueSet<String>& words, TextForm form) {

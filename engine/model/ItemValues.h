@@ -35,12 +35,25 @@ String textOf(const T& value, TextForm) {
     return textOf(value);
 }
 
+// Vertices in the save form take the decimals that read back as the same numbers.
+Decimals decimalsOf(TextForm form);
+String textOf(const VXF& v, TextForm form);
+String textOf(const VXXF& v, TextForm form);
+String textOf(const VPair& p, TextForm form);
+String textOf(const V3D& d, TextForm form);
+// A figure's points, each followed by a blank.
+String textOf(const ValueSet<VXXF>& points, TextForm form);
+
 // What a drag does to its subpicture: the index of its mode word; unknown for a word that is
 // none of them.
 enum class DragMode { unknown = -1, none, pos, scale, xscale, yscale, orient };
 
 // Drag mode of a subpicture and the name its drag responses report.
 struct SDrag {
+    // The name of a drag whose statement gives none. It is a keyword, which no statement
+    // reads as a name, so the save form leaves it out.
+    static constexpr const char* unnamed = "drag";
+
     String name;
     DragMode mode = DragMode::none;
 
@@ -48,13 +61,14 @@ struct SDrag {
     static SDrag fromWord(const String& modeWord, const String& name);
 };
 String textOf(const SDrag& drag);
+String textOf(const SDrag& drag, TextForm form);
 
 // Orientation: the angle of direction gives the turn about axis.
 struct Pivot {
     VXF direction{1, 0};
     VXXF axis{0, 0, 1};
 };
-String textOf(const Pivot& pivot);
+String textOf(const Pivot& pivot, TextForm form);
 
 struct SFont {
     String face;

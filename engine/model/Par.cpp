@@ -1,10 +1,6 @@
 #include "engine/model/Par.h"
 
-#include <cstdio>
-
 template <>
-String Par<VXXF, keyPersp>::valueText(TextForm) const {
-    char text[800];
-    std::snprintf(text, sizeof text, "%.3f %.3f", value.z, value.x);
-    return text;
+String Par<VXXF, keyPersp>::valueText(TextForm form) const {
+    return textOf(value.z, decimalsOf(form)) + " " + textOf(value.x, decimalsOf(form));
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -196,19 +197,47 @@ bool PictureSpace::destroy(SubPic* pic) {
     return false;
 }
 
-String PictureSpace::save(std::ostream& out) {
+String PictureSpace::save(std::ostream& out, const SubPic* readerRoot) {
     textForm = TextForm::statement;
+    if (const String refusal = unwritableName(); refusal.Length() > 0)
+        return "Save not made: " + refusal;
     std::ostringstream statements;
-    for (ListData* element : subpics) {
-        const SubPic& pic = *asSubPic(element);
-        if (pic.name().Length() == 0) // its statement would have no name, a link to it no target
-            return "Save not made: a subpicture without a name cannot be written";
-        if (!pic.save(statements))
-            return "Save not made: a text of subpicture " + pic.name() +
-                   " cannot be written to read back";
+    for (const SubPic* pic : savingOrder(readerRoot)) {
+        const bool isRoot = pic == root;
+        const String refusal = pic->save(
+            statements, SubPic::Reading{isRoot ? readerRoot : nullptr, root ? root->name() : ""});
+        if (refusal.Length() > 0)
+            return "Save not made: " + refusal;
     }
     out << statements.str();
     return String();
+}
+
+// Statements name subpictures, and a link gets its target by name.
+String PictureSpace::unwritableName() const {
+    std::unordered_set<std::string> names;
+    for (ListData* element : subpics) {
+        const String& name = asSubPic(element)->name();
+        if (name.Length() == 0)
+            return "a subpicture without a name cannot be written";
+        if (!names.insert(name.c_str()).second)
+            return "two subpictures are named " + name;
+    }
+    return String();
+}
+
+// Newest first; a root that the reader knows by another name first, so that the other
+// statements find it, and the reader's root, by the names they have in the picture.
+std::vector<const SubPic*> PictureSpace::savingOrder(const SubPic* readerRoot) const {
+    std::vector<const SubPic*> order;
+    const bool renamed =
+        readerRoot != nullptr && root != nullptr && !(root->name() == readerRoot->name());
+    if (renamed)
+        order.push_back(root);
+    for (ListData* element : subpics)
+        if (!(renamed && asSubPic(element) == root))
+            order.push_back(asSubPic(element));
+    return order;
 }
 
 bool PictureSpace::acyclicTest() {

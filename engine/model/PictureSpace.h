@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // The picture: the subpictures, newest first, which it owns; the root the picture is walked
 // from, which is one of them; the loaded pixel maps. It knows nothing of how the picture is
@@ -51,10 +52,12 @@ public:
     // Removes every link to pic, then destroys it. Erasing the root leaves a new, empty
     // root named "root", so the picture always has one.
     void eraseSubPic(SubPic* pic);
-    // Every subpicture, newest first, in the statement form that makes it again. When one
-    // cannot be written so that it reads back, writes nothing and answers why; otherwise
-    // answers the empty text.
-    String save(std::ostream& out);
+    // Every subpicture, newest first, in the statement form that makes it again. A reader
+    // starts from a picture whose root is readerRoot (a cleared picture's), which the root's
+    // statement turns into this picture's root; with none, the root is written as any other
+    // subpicture. When the picture cannot be written so that it reads back, writes nothing
+    // and answers why; otherwise answers the empty text.
+    String save(std::ostream& out, const SubPic* readerRoot = nullptr);
     // Whether the links reachable from the root are free of loops. A loop is repaired by
     // removing every link of the root, so the walk of the picture cannot loop.
     bool acyclicTest();
@@ -79,6 +82,10 @@ public:
     TextForm textForm = TextForm::print;
 
 private:
+    // Why no statement can name some subpicture; empty when each has a name of its own.
+    String unwritableName() const;
+    // The subpictures in the order a save writes them.
+    std::vector<const SubPic*> savingOrder(const SubPic* readerRoot) const;
     // Takes pic out of subpics and destroys it; false when pic is not there.
     bool destroy(SubPic* pic);
     void indexName(SubPic& pic, const String& name);

@@ -18,6 +18,20 @@ String markText(const COLmark& mark, TextForm form) {
     return mark.colour == colourNone ? quoted("X") : colourText(mark.colour, form);
 }
 
+// The character that stands for a mark inside a string of an array statement: X (no mark
+// letter) for an empty cell; when letters are asked for, the mark letter of its colour; none
+// (0) for a mark written by its colour's numbers.
+char characterOf(const COLmark& mark, bool letters) {
+    if (mark.colour == colourNone)
+        return 'X';
+    if (!letters)
+        return 0;
+    for (const colourTables::MarkLetter& marked : colourTables::markLetters)
+        if (marked.value == mark.colour)
+            return marked.letter;
+    return 0;
+}
+
 // A " /" for each row from row up to before next.
 void beginRows(std::string& text, int64_t row, int64_t next) {
     for (; row < next; ++row)
@@ -25,22 +39,24 @@ void beginRows(std::string& text, int64_t row, int64_t next) {
 }
 
 // Marks as an array statement reads them back: a "/" for every row begun, empty ones too, and
-// the empty cells of a run in one string, since a second string would begin a row.
-String savedMarks(const MarkList& marks, VX dim) {
+// the marks of a run that strings can hold in one string, since a second string would begin a
+// row.
+String savedMarks(const MarkList& marks, VX dim, bool letters) {
     std::string text;
     int64_t row = 0;
-    bool afterEmpty = false;
+    bool inString = false;
     for (const COLmark& mark : marks) {
-        const bool empty = mark.colour == colourNone;
-        if (afterEmpty && empty && mark.y == row) {
-            text.back() = 'X'; // one more empty cell inside the run's string
+        const char character = characterOf(mark, letters);
+        if (inString && character != 0 && mark.y == row) {
+            text.back() = character; // one more cell inside the run's string
             text += '"';
         } else {
             beginRows(text, row, mark.y);
-            text += (" " + markText(mark, TextForm::save)).c_str();
+            text += character != 0 ? std::string(" \"") + character + '"'
+                                   : (" " + colourText(mark.colour, TextForm::save)).c_str();
         }
         row = mark.y;
-        afterEmpty = empty;
+        inString = character != 0;
     }
     beginRows(text, row, int64_t{dim.y} - 1);
     return text.c_str();
@@ -54,21 +70,25 @@ String Prim<String, keyKey>::valueText(TextForm form) const {
 }
 
 String Text::valueText(TextForm form) const {
-    std::string text = textOf(anchor).c_str();
+    std::string text = textOf(anchor, form).c_str();
     for (const String& line : value)
         text += (" " + literalOf(line, form)).c_str();
     return text.c_str();
 }
 
 String Image::valueText(TextForm form) const {
-    return textOf(anchor) + " " + (form == TextForm::save ? literalOf(value, form) : value);
+    return textOf(anchor, form) + " " + (form == TextForm::save ? literalOf(value, form) : value);
 }
 
 String Array::valueText(TextForm form) const {
     if (form == TextForm::save)
-        return savedMarks(value, dim);
+        return savedMarks(value, dim, false);
     std::string text = form == TextForm::print ? ("dim " + textOf(dim)).c_str() : "";
     for (const COLmark& mark : value)
         text += (markSeparator(mark) + markText(mark, form)).c_str();
     return text.c_str();
+}
+
+String Array::letteredText() const {
+    return savedMarks(value, dim, true);
 }

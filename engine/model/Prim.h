@@ -99,6 +99,9 @@ public:
 
     // The print form starts with the dim.
     String valueText(TextForm form) const override;
+    // The save form with the cells of a mark letter written as letters: a twelfth of the
+    // length of colour numbers, for an array whose save form is too long to read back.
+    String letteredText() const;
     std::unique_ptr<SubItem> clone() const override { return std::make_unique<Array>(*this); }
 
     VX dim;

@@ -1,6 +1,7 @@
 #include "engine/model/SubPic.h"
 
 #include "engine/EngineLog.h"
+#include "engine/language/Decoder.h"
 
 #include <iomanip>
 #include <ostream>
@@ -12,6 +13,90 @@ namespace {
 
 // Keywords of the print and save forms stand right-aligned in a field this wide.
 constexpr int keywordField = 8;
+
+// Thrown for a line of a save that the decoder would cut, with the line's first word.
+struct LineTooLong {
+    String label;
+};
+
+// The lines of one statement of a save, the subject's and an item's each: a script is read a
+// request a line, and the decoder reads a request only up to its bound.
+class StatementLines {
+public:
+    StatementLines(std::ostream& out, const String& subject) : out(out) {
+        check(std::string("\n") + subject.c_str(), subject);
+        out << '\n' << subject;
+    }
+    // Whether the line of an item reads whole.
+    static bool fits(const String& label, const String& text) {
+        return readsWhole(line(label, text));
+    }
+    // Writes the line of an item; throws LineTooLong when it would not read whole.
+    void write(const String& label, const String& text) {
+        check(line(label, text), label);
+        out << separator << line(label, text);
+        separator = ',';
+    }
+    void end() { out << ';' << std::endl; }
+
+private:
+    // An item's line without the separator that ends it.
+    static std::string line(const String& label, const String& text) {
+        std::ostringstream item;
+        item << "\n\t" << std::setw(keywordField) << label;
+        if (text.Length() > 0)
+            item << ' ' << text;
+        return item.str();
+    }
+    static bool readsWhole(const std::string& line) {
+        Decoder decoder;
+        decoder.Scan((line + ",").c_str());
+        return decoder.cutAt() == nullptr;
+    }
+    static void check(const std::string& line, const String& label) {
+        if (!readsWhole(line))
+            throw LineTooLong{label};
+    }
+
+    std::ostream& out;
+    char separator = ' ';
+};
+
+String labelOf(const SubItem& item) {
+    return (item.keyNumber() >= firstPrimitive ? "+" : "") + item.keyword();
+}
+
+// An array whose save form is too long to read back is written with mark letters.
+String savedText(const SubItem& item) {
+    const String text = item.valueText(TextForm::save);
+    if (item.keyNumber() != keyArray || StatementLines::fits(labelOf(item), text))
+        return text;
+    return static_cast<const Array&>(item).letteredText();
+}
+
+// "nil" right after the keyword removes the links, so a link to a subpicture of that name
+// follows a word that adds nothing: the link before it, or a link to helper, which is taken
+// back at once (a later link to helper comes again in its place).
+void writeLink(StatementLines& lines, const SubPic& target, const SubPic* previous,
+               const String& helper) {
+    if (!(target.name() == "nil"))
+        return lines.write("+link", target.name());
+    if (previous != nullptr)
+        return lines.write("+link", previous->name() + " nil");
+    lines.write("+link", helper + " nil");
+    lines.write("unlink", helper);
+}
+
+// Whether the items of pic, written after start's name, replace everything start holds: its
+// parameters are set again, but a primitive, or a parameter that pic lacks, would stay.
+bool replacesAll(const SubPic& pic, const SubPic& start) {
+    for (ListData* element : start) {
+        const int k = asItem(element).keyNumber();
+        if (k != keyName && (k >= firstPrimitive || pic.item(k, 0) == nullptr))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -182,29 +267,38 @@ void SubPic::walk(Functoid<const SubItem>& f) const {
     f.onFinish();
 }
 
-bool SubPic::save(std::ostream& out) const {
+String SubPic::save(std::ostream& out, const Reading& reading) const {
     std::ostringstream statement;
     try {
-        writeStatement(statement);
+        writeStatement(statement, reading);
     } catch (const UnwritableText&) {
-        return false;
+        return "a text of subpicture " + name() + " cannot be written to read back";
+    } catch (const LineTooLong& tooLong) {
+        return "subpicture " + name() + " has a line too long to read back: " + tooLong.label;
     }
     out << statement.str();
-    return true;
+    return String();
 }
 
-void SubPic::writeStatement(std::ostream& out) const {
-    char separator = ' ';
+void SubPic::writeStatement(std::ostream& out, const Reading& reading) const {
+    const String& subject = reading.start != nullptr ? reading.start->name() : name();
+    StatementLines lines(out, subject);
+    if (reading.start != nullptr && !replacesAll(*this, *reading.start))
+        lines.write("clear", String());
+    // A link to nil is written after another name, which must not be nil itself.
+    const String& helper = name() == "nil" ? reading.rootName : name();
+    const SubPic* previousTarget = nullptr;
     for (ListData* element : *this) {
         const SubItem& item = asItem(element);
         if (item.keyNumber() == keyName) {
-            out << '\n' << item.valueText(TextForm::save);
-            continue;
+            if (!(name() == subject))
+                lines.write(item.keyword(), name());
+        } else if (SubPic* target = linkTarget(item)) {
+            writeLink(lines, *target, previousTarget, helper);
+            previousTarget = target;
+        } else {
+            lines.write(labelOf(item), savedText(item));
         }
-        const String sign = item.keyNumber() >= firstPrimitive ? "+" : " ";
-        out << separator << "\n\t" << std::setw(keywordField) << sign + item.keyword() << ' '
-            << item.valueText(TextForm::save);
-        separator = ',';
     }
-    out << ';' << std::endl;
+    lines.end();
 }

@@ -65,12 +65,22 @@ public:
     CopyCount countCopy(const SubPic& source, int n) const;
     // Runs f over the items in order.
     void walk(Functoid<const SubItem>& f) const;
-    // Writes the subpicture as one statement that makes it again; false, writing nothing,
-    // when it holds a text that cannot be written to read back.
-    bool save(std::ostream& out) const;
+    // How the statement a save writes for a subpicture is read back.
+    struct Reading {
+        // What the reader holds under the statement's first word before it, which the
+        // statement turns into this subpicture (a cleared picture's root); null when the
+        // statement makes it.
+        const SubPic* start = nullptr;
+        // The name the picture's root has while the statement is read.
+        String rootName;
+    };
+    // Writes the subpicture as one statement that makes it again, each item on a line that
+    // the decoder reads whole. When an item cannot be written so, writes nothing and answers
+    // why; otherwise answers the empty text.
+    String save(std::ostream& out, const Reading& reading) const;
 
 private:
-    void writeStatement(std::ostream& out) const;
+    void writeStatement(std::ostream& out, const Reading& reading) const;
     // Whether a copy of the items of number n takes item.
     static bool copies(const SubItem& item, int n);
     void copyItem(const SubItem& item, int n);

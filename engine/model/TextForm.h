@@ -5,7 +5,8 @@
 // its dim (prints write it). The save form is the statement form as a save writes it, so that
 // it reads back to the same value: state words last first, an image's name as a literal, each
 // text between the quotes that keep it, runs of an array's empty cells in one string and a "/"
-// for every row. Where a text cannot be written so, the save form throws UnwritableText. A
+// for every row, numbers with the decimals that give them back, a drag without its default
+// name. Where a text cannot be written so, the save form throws UnwritableText. A
 // picture space keeps the form its last print, query or save used for its traces.
 enum class TextForm { statement, print, save };
 

@@ -3,9 +3,14 @@
 #include "core/List.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,44 @@ TEST(Vertex, ValueSetTextFormUsesTheVertexForm) {
     points.Add(VXXF{1, 2, 3});
     points.Add(VXXF{0, 0, 0});
     EXPECT_EQ(str(points.AsText()), "1.000j2.000k3.000 0.000j0.000k0.000 ");
+}
+
+// The picture language reads decimals without an exponent; three of them where they give the
+// number back, so that such values keep their text.
+TEST(Vertex, ReadBackDecimalsGiveEveryDoubleBack) {
+    std::mt19937_64 random(7);
+    std::vector<double> values = {0,      -0.0,    0.5,    -1,
+                                  1e-4,   1.0 / 3, 2.0005, 1e-300,
+                                  5e-324, 1e300,   -1e308, std::numeric_limits<double>::max()};
+    while (values.size() < 5000) {
+        const uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    const auto readsBack = [](const std::string& text, double value) {
+        const double read = std::strtod(text.c_str(), nullptr);
+        return std::memcmp(&read, &value, sizeof value) == 0;
+    };
+    for (double value : values) {
+        const std::string text = str(textOf(value, Decimals::readBack));
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos);
+        EXPECT_TRUE(readsBack(text, value));
+        const std::string three = str(textOf(value, Decimals::three));
+        if (readsBack(three, value)) {
+            EXPECT_EQ(text, three);
+        }
+    }
+}
+
+TEST(Vertex, ReadBackFormsOfVertices) {
+    EXPECT_EQ(str(textOf(VXF{0.0001, 2}, Decimals::readBack)), "0.0001j2.000");
+    EXPECT_EQ(str(textOf(VXXF{1, -0.0, 0.125}, Decimals::readBack)), "1.000j-0.000k0.125");
+    EXPECT_EQ(str(textOf(VPair{{0.1, 0.2}, {0.3, 1e-5}}, Decimals::readBack)),
+              "0.100j0.200 0.300j0.00001");
+    EXPECT_EQ(str(textOf(V3D{{0.0625, 3}, 4, 1}, Decimals::readBack)), "0.0625j3.000 4 1");
 }
 
 TEST(Vertex, ReadingAnIntegerPoint) {

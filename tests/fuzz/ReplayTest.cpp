@@ -22,8 +22,9 @@ void PrintTo(const Target& target, std::ostream* out) {
 }
 
 const Target targets[] = {
-    {"statements", runStatements}, {"pixmap", runPixMap},  {"help", runHelpFile},
-    {"gamefile", runGameFile},     {"rle", runRlePattern}, {"cells", runCellsPattern},
+    {"statements", runStatements}, {"roundtrip", runRoundTrip}, {"pixmap", runPixMap},
+    {"help", runHelpFile},         {"gamefile", runGameFile},   {"rle", runRlePattern},
+    {"cells", runCellsPattern},
 };
 
 std::vector<uint8_t> bytesOf(const fs::path& file) {

@@ -74,9 +74,9 @@ public:
     void ListSubpix();
     // The names of all loaded pixel maps, newest first, into the result queue.
     void ListImages();
-    // Every subpicture as statements that make it again. The result queue answers as for a
-    // listing; when the picture cannot be written so that it reads back, nothing is written,
-    // RunOK is false and the result queue says why.
+    // Every subpicture as statements that make the picture again after Clear, read a line
+    // a request. The result queue answers as for a listing; when the picture cannot be written so
+    // that it reads back, nothing is written, RunOK is false and the result queue says why.
     void Save(std::ostream& out);
     // Writes the text and a line end to the engine log.
     void Log(const String& text);

@@ -166,6 +166,46 @@ TEST_F(ItemSamples, AssignTakesParameterValuesOnly) {
     }
 }
 
+// The save form writes numbers that three decimals would change in full, so that they read
+// back; the print form keeps its three decimals. A drag without a name leaves out the default
+// name, a keyword that the decoder refuses as a name.
+TEST(SaveForm, ValuesThatThreeDecimalsWouldChangeAreWrittenToReadBack) {
+    const std::string tiny = "0." + std::string(299, '0') + "1"; // 1e-300
+    const struct {
+        std::shared_ptr<SubItem> item;
+        std::string saved;
+        const char* printed;
+    } cases[] = {
+        {std::make_shared<OrientPar>(Pivot{{0.0001, 0.0001}, {1, 0, 0}}),
+         "0.0001j0.0001 1.000j0.000k0.000", "0.000j0.000 1.000j0.000k0.000"},
+        {std::make_shared<PosPar>(VXXF{1.0 / 3, -0.0, 1e-300}), "0.3333333333333333j-0.000k" + tiny,
+         "0.333j-0.000k0.000"},
+        {std::make_shared<ScalePar>(VXXF{123456789.123456789, 2, -0.0005}),
+         "123456789.12345679j2.000k-0.0005", "123456789.123j2.000k-0.001"},
+        {std::make_shared<SkewPar>(VPair{{0.1, 0.2}, {0.0625, 1e-5}}), "0.100j0.200 0.0625j0.00001",
+         "0.100j0.200 0.062j0.000"},
+        {std::make_shared<PerspPar>(VXXF{0.0001, 0, 2.5}), "2.500 0.0001", "2.500 0.000"},
+        {std::make_shared<WindowPar>(VPair{{50, 50}, {-0.0015, 0}}), "50.000j50.000 -0.0015j0.000",
+         "50.000j50.000 -0.002j0.000"},
+        {std::make_shared<DragPar>(SDrag{"drag", DragMode::pos}), "pos", "pos drag"},
+        {std::make_shared<Circle>(VXXF{0.5, 0.2345, 0}), "0.500j0.2345k0.000", "0.500j0.234k0.000"},
+        {std::make_shared<Box>(VXXF{1e-4, 1e-4, 1e-4}), "0.0001j0.0001k0.0001",
+         "0.000j0.000k0.000"},
+        {std::make_shared<Text>(words({"a"}), VXXF{0.0004, 0, 0}), "0.0004j0.000k0.000 \"a\"",
+         "0.000j0.000k0.000 \"a\""},
+        {std::make_shared<Image>("cell", VXXF{0, 0.0009, 0}), "0.000j0.0009k0.000 \"cell\"",
+         "0.000j0.001k0.000 cell"},
+        {std::make_shared<Figure>(points({{0.1234, 0, 0}, {1, 1, 0}})),
+         "0.1234j0.000k0.000 1.000j1.000k0.000 ", "0.123j0.000k0.000 1.000j1.000k0.000 "},
+        {std::make_shared<Prism>(V3D{{0.00025, 3}, 6, 0}), "0.00025j3.000 6 0", "0.000j3.000 6 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(str(c.item->keyword()));
+        EXPECT_EQ(str(c.item->valueText(TextForm::save)), c.saved);
+        EXPECT_EQ(textIn(*c.item, true), c.printed);
+    }
+}
+
 TEST(Par, AssignOfAnotherClassChangesNothing) {
     PosPar pos(VXXF{1, 2, 3});
     ScalePar scale(VXXF{4, 5, 6});

@@ -73,7 +73,7 @@ TEST_F(Walks, PrintListsEveryItem) {
 
 TEST_F(Walks, SavePlainThenPrintShowsTheDimAgain) {
     std::ostringstream out;
-    board->save(out);
+    board->save(out, {});
     EXPECT_EQ(out.str().find("dim"), std::string::npos);
     target.command(Command::print, "", 0);
     EXPECT_EQ(entries(results)[3], "...array dim 1j1 0 0 255 (blue)");
@@ -101,7 +101,7 @@ TEST_F(Walks, PrintsWriteTheLogWithoutFlushingEachLine) {
 TEST(Save, OnlyANameIsOneShortStatement) {
     PictureSpace space;
     std::ostringstream out;
-    space.newSubPic("board")->save(out);
+    space.newSubPic("board")->save(out, {});
     EXPECT_EQ(out.str(), "\nboard;\n");
 }
 

@@ -31,7 +31,7 @@ protected:
     }
     std::string saved(SubPic* pic) {
         std::ostringstream out;
-        pic->save(out);
+        pic->save(out, {});
         return out.str();
     }
     std::vector<std::string> results() {
