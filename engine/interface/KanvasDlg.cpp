@@ -147,7 +147,6 @@ void KanvasDlg::initialise(bool squareCanvas) {
     keyField->setFocus();
 }
 
-// Before any title was set the window keeps its "untitled"; the help is then the engine's.
 // As Make square, but the window narrows or lowers with the canvas, which leaves no empty
 // band beside it.
 void KanvasDlg::fitToSquareCanvas() {
@@ -169,6 +168,7 @@ int KanvasDlg::buttonsWidth() const {
     return exit->geometry().right() + 1 + DialogUnits(dialogFont()).x(buttonsMargin);
 }
 
+// Before any title was set the window keeps its "untitled"; the help is then the engine's.
 void KanvasDlg::setTitle(const String& name) {
     titleName = name;
     const String shown = name.Length() > 0 ? name : String("untitled");
