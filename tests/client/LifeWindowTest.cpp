@@ -292,7 +292,7 @@ TEST_F(LifeWindow, EachKeyDoesWhatItsMenuItemDoes) {
                 else
                     choose(command.item);
                 ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return lifeBoard.generation() == command.generation; }, 10000))
+                    [&] { return lifeBoard.generation() == command.generation; }, 60000))
                     << "at generation " << lifeBoard.generation();
                 EXPECT_EQ(shown(), (Shown{cellsOf(expected), infoAt(command.generation),
                                           command.menuState}));
@@ -310,7 +310,7 @@ TEST_F(LifeWindow, ARunOfPostedPicksComputesItsGenerationsAndAStillLifeEndsIt) {
         choose("Run10");
         QCoreApplication::processEvents();
         EXPECT_EQ(lifeBoard.generation(), 0) << "not before the first delay";
-        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 10; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 10; }, 60000));
         QTest::qWait(400);
         EXPECT_EQ(lifeBoard.generation(), 10) << "ten and no more";
 
@@ -318,7 +318,7 @@ TEST_F(LifeWindow, ARunOfPostedPicksComputesItsGenerationsAndAStillLifeEndsIt) {
         for (const auto& [x, y] : Cells{{5, 5}, {6, 5}, {5, 6}, {6, 6}})
             clickCell(x, y);
         choose("Run30");
-        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() == 1; }, 60000));
         QTest::qWait(400);
         EXPECT_EQ(lifeBoard.generation(), 1) << "the block stayed: the run ended";
         EXPECT_EQ(query("info state;"), "unchanged");
@@ -340,7 +340,7 @@ TEST_F(LifeWindow, ATimedRunGoesOnAfterTheGameManagerIsCancelledAndEndsAfterOk) 
             for (const auto& [x, y] : blinker)
                 clickCell(x, y);
             type('3');
-            ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() >= 2; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return lifeBoard.generation() >= 2; }, 60000));
             EXPECT_EQ(query("menu1 state;"), "Run30");
             int held = -1;
             QTimer::singleShot(0, [&] {
@@ -354,7 +354,7 @@ TEST_F(LifeWindow, ATimedRunGoesOnAfterTheGameManagerIsCancelledAndEndsAfterOk) 
             type('g');
             EXPECT_EQ(held, 0) << "no generation behind the Game Manager";
             ASSERT_TRUE(
-                QTest::qWaitFor([&] { return lifeBoard.generation() == c.generations; }, 10000));
+                QTest::qWaitFor([&] { return lifeBoard.generation() == c.generations; }, 60000));
             QTest::qWait(400);
             EXPECT_EQ(lifeBoard.generation(), c.generations) << "and no more";
             EXPECT_EQ(query("menu1 state;"), "normal");

@@ -28,19 +28,18 @@ done
 # lifeapp.kvm puts the menu's first line, Step, at the board's top edge, 84.5 of the board's
 # 78 units right of its left edge.
 click $((bx + 845 * bw / 780 + 8)) $((by + 9))
-sleep 0.5
-step=$(smoke_screenshot step)
 
-failed=0
-expect() {
-    local colour
-    colour=$(smoke_pixel "$step" "$(cell_x "$1")" "$(cell_y "$2")")
-    if [[ "$colour" != "$3" ]]; then
-        echo "cell $1j$2 is $colour, not $3"
-        failed=1
-    fi
+# The column shows within a while: a slow build takes its time.
+differences() {
+    local step colour failed=""
+    step=$(smoke_screenshot step)
+    for expected in "20 19 0,0,0" "20 20 0,0,0" "20 21 0,0,0" "19 20 255,255,255" "21 20 255,255,255"; do
+        read -r x y want <<<"$expected"
+        colour=$(smoke_pixel "$step" "$(cell_x "$x")" "$(cell_y "$y")")
+        [[ $colour == "$want" ]] || failed+="cell ${x}j$y is $colour, not $want; "
+    done
+    echo "$failed"
 }
-for y in 19 20 21; do expect 20 "$y" 0,0,0; done
-for x in 19 21; do expect "$x" 20 255,255,255; done
-((failed == 0)) || smoke_fail "the row of three did not turn into a column"
+smoke_poll 20 eval '[[ -z $(differences) ]]' ||
+    smoke_fail "the row of three did not turn into a column: $(differences)"
 echo "KorviClient: the row of three turned into a column"

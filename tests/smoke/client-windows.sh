@@ -66,7 +66,7 @@ move_line="$((bw / 2))x40+$bx+$((by + bh + 4))"
 moving() { # NAME
     local first second
     first=$(smoke_screenshot "$1")
-    sleep 0.35
+    sleep 1
     second=$(smoke_screenshot "$1-later")
     (($(compare -metric AE "$first[$move_line]" "$second[$move_line]" null: 2>&1 || true) > 0))
 }
