@@ -15,7 +15,8 @@ smoke_run "$client"
 canvas=$(smoke_window '^Korvi Canvas - lifeapp$')
 sleep 0.5
 
-xprop -id "$canvas" _NET_WM_ICON | grep -q 'Icon (' || smoke_fail "the window has no icon"
+has_icon() { xprop -id "$canvas" _NET_WM_ICON | grep -q 'Icon ('; }
+smoke_poll 10 has_icon || smoke_fail "the window has no icon"
 xprop -id "$canvas" WM_CLASS | grep -q '"KorviClient"' || smoke_fail "the window class is not KorviClient"
 
 # Shrunk far below its size the window keeps every control whole: it tells its smallest size,
