@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
