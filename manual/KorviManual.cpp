@@ -73,8 +73,10 @@ const Manual& korviManual() {
              }},
             {"Examples",
              "  korvi -e 'root box 40j20;' --render box.png\n"
-             "  korvi demo.kvm --pick 300,250\n"
-             "  korvi --show demo.kvm",
+             "  korvi -e 'root box 40j20;' --pick 311,252\n"
+             "  korvi --show /usr/share/korvi/demo.kvm\n"
+             "\n"
+             "The demonstration script demo.kvm is installed in share/korvi.",
              {},
              false},
             {"Files",
