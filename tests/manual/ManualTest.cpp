@@ -6,14 +6,6 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Columns as a terminal counts them: a UTF-8 character takes one.
 std::size_t columns(const std::string& line) {
     std::size_t count = 0;
@@ -82,7 +74,8 @@ TEST(Manual, PlaceholdersAreItalicAndWhatIsTypedBold) {
 TEST(Manual, EveryProgramsHelpFitsIn79Columns) {
     for (const Manual* manual : everyManual()) {
         SCOPED_TRACE(manual->program);
-        for (const std::string& line : linesOf(helpText(*manual)))
+        std::istringstream help(helpText(*manual));
+        for (std::string line; std::getline(help, line);)
             EXPECT_LE(columns(line), 79u) << line;
         EXPECT_EQ(helpText(*manual).find("\u00A0"), std::string::npos) << "a no-break space";
     }
@@ -90,8 +83,9 @@ TEST(Manual, EveryProgramsHelpFitsIn79Columns) {
 
 TEST(Manual, TheVersionComesFromTheProject) {
     for (const Manual* manual : everyManual())
-        EXPECT_EQ(linesOf(versionText(*manual)).front(),
-                  manual->program + " (Korvi) " KORVI_PROJECT_VERSION);
+        EXPECT_EQ(
+            versionText(*manual).rfind(manual->program + " (Korvi) " KORVI_PROJECT_VERSION "\n", 0),
+            0u);
 }
 
 } // namespace
