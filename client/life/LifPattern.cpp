@@ -65,30 +65,38 @@ void walkCells106(std::istream& in, OnLive onLive) {
     }
 }
 
-// "#P x y" places the next block's top left cell, "#R" gives the rule as survival/birth,
-// "#N" Life's rule; other '#' lines describe the pattern. Rows before any "#P" lie at 0 0.
-template <typename OnLive>
-void walkBlocks105(std::istream& in, int32_t side, OnLive onLive) {
+// Where Life 1.05's rows go: the top left cell of their block, and the next row's number in it.
+struct BlockPlace {
     Place block;
     int64_t row = 0;
+};
+
+// "#P x y" places the next block's top left cell, "#R" gives the rule as survival/birth;
+// "#N" says the rule is Life's, and other '#' lines describe the pattern.
+void readDirective(std::istream& in, int64_t line, int32_t side, BlockPlace& place) {
     std::string text;
+    readLine(in, line, text, maxLineLength);
+    const std::string_view rest =
+        std::string_view(text).substr(std::min<std::size_t>(2, text.size()));
+    if (text.starts_with("#P"))
+        place = {placeOf(rest, line, "a block's place"), 0};
+    const std::string problem = text.starts_with("#R") ? ruleProblem(trimmed(rest), side) : "";
+    if (!problem.empty())
+        refuse(line, problem);
+}
+
+// Blocks of rows, each after the '#' line that places it. Rows before any "#P" lie at 0 0.
+template <typename OnLive>
+void walkBlocks105(std::istream& in, int32_t side, OnLive onLive) {
+    BlockPlace place;
     for (int64_t line = 2; in.peek() != EOF; ++line) {
-        if (in.peek() != '#') {
-            walkRow(in, line, '*',
-                    [&](int64_t column) { onLive(block.x + column, block.y + row); });
-            ++row;
+        if (in.peek() == '#') {
+            readDirective(in, line, side, place);
             continue;
         }
-        readLine(in, line, text, maxLineLength);
-        const std::string_view rest =
-            std::string_view(text).substr(std::min<std::size_t>(2, text.size()));
-        if (text.starts_with("#P")) {
-            block = placeOf(rest, line, "a block's place");
-            row = 0;
-        } else if (text.starts_with("#R")) {
-            if (const std::string problem = ruleProblem(trimmed(rest), side); !problem.empty())
-                refuse(line, problem);
-        }
+        walkRow(in, line, '*',
+                [&](int64_t column) { onLive(place.block.x + column, place.block.y + place.row); });
+        ++place.row;
     }
 }
 
