@@ -60,18 +60,25 @@ clang-build:
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # What a packager builds: optimised, without tests and benchmarks, warnings left as warnings.
+# The prefix decides the layout: under /usr, the libraries go in the system's folder for
+# their architecture and the game in its games folder.
 release: deps
 	$(call configure,$(RELEASE_BUILD),-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-		-DKORVI_BENCH=OFF)
+		-DKORVI_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) -UKORVI_INSTALL_GAMEDIR)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 install: release
-	DESTDIR=$(DESTDIR) cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(RELEASE_BUILD)
 
-# A Debian package of the release build, checked as an installed Korvi is.
+# The Debian packages of the release build for /usr in $(RELEASE_BUILD)/packages, checked by
+# Debian's lintian (any error or warning fails) and then as an installed Korvi is.
+package: PREFIX = /usr
 package: release
-	cd $(RELEASE_BUILD) && cpack -G DEB
-	scripts/check-install.sh --deb $$(ls -t $(RELEASE_BUILD)/korvi_*.deb | head -1)
+	@scripts/install-deps.sh package
+	rm -rf $(RELEASE_BUILD)/packages
+	cd $(RELEASE_BUILD) && cpack -G DEB -B packages
+	lintian --fail-on error,warning --tag-display-limit 0 $(RELEASE_BUILD)/packages/*.deb
+	scripts/check-install.sh --deb $(RELEASE_BUILD)/packages/*.deb
 
 # Every fuzz target for FUZZ_SECONDS, built with clang, libFuzzer and the sanitizers.
 fuzz:

@@ -1,4 +1,3 @@
-#include "bench/OffscreenGui.h"
 #include "client/AppAdmin.h"
 #include "client/KVIfcEngine.h"
 #include "client/LifeGame.h"
@@ -56,7 +55,6 @@ void stepInWindow(benchmark::State& state) {
 // the real engine and its canvas window, off screen. The game reads its script in the run
 // folder.
 void client_step(benchmark::State& state) {
-    needGuiApplication();
     Abort abort;
     Messenger* previous = SetMessenger(&abort);
     const QString before = QDir::currentPath();

@@ -1,4 +1,3 @@
-#include "bench/OffscreenGui.h"
 #include "client/gamemgr/CGameMgr.h"
 #include "client/gamemgr/FileChooser.h"
 #include "client/life/GameFile.h"
@@ -68,7 +67,6 @@ public:
 
 // The Game Manager's Open..., from the button to the games listed, on a file of each kind.
 void game_manager_open(benchmark::State& state, const std::string& path) {
-    needGuiApplication();
     Quiet quiet;
     Messenger* before = SetMessenger(&quiet);
     OneFile file(path);

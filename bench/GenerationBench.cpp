@@ -1,4 +1,3 @@
-#include "bench/OffscreenGui.h"
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 
@@ -29,7 +28,6 @@ std::string boardArgument(int generation) {
 class LifeEngine {
 public:
     LifeEngine() {
-        needGuiApplication();
         engine.setCanvas(std::make_unique<Canvas>(622, 505));
         engine.clear();
         for (const char* statement :

@@ -1,4 +1,3 @@
-#include "bench/OffscreenGui.h"
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 
@@ -55,7 +54,6 @@ BENCHMARK(floor_raw);
 
 // The same cells with QPainter, no engine at all.
 void floor(benchmark::State& state) {
-    needGuiApplication();
     QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     for (auto _ : state)
@@ -78,7 +76,6 @@ void canvasCells(Canvas& canvas) {
 
 // The same cells through Canvas.
 void canvasFillRect(benchmark::State& state) {
-    needGuiApplication();
     Canvas canvas(canvasWidth, canvasHeight);
     canvas.setYUp(true);
     for (auto _ : state)
@@ -90,7 +87,6 @@ BENCHMARK(canvasFillRect);
 // A whole generation as the walk draws it: a new context, the background, the clip, the
 // cells and two lines of text.
 void canvasGeneration(benchmark::State& state) {
-    needGuiApplication();
     Canvas canvas(canvasWidth, canvasHeight);
     canvas.setYUp(true);
     for (auto _ : state) {
@@ -109,7 +105,6 @@ BENCHMARK(canvasGeneration);
 
 // An engine with a 622 × 505 off-screen canvas whose picture the statements built.
 std::unique_ptr<Engine> pictureOf(const std::vector<std::string>& statements) {
-    needGuiApplication();
     auto engine = std::make_unique<Engine>();
     engine->setCanvas(std::make_unique<Canvas>(canvasWidth, canvasHeight));
     engine->clear();

@@ -1,4 +1,3 @@
-#include "bench/OffscreenGui.h"
 #include "engine/interaction/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +32,6 @@ void runAll(Engine& engine, const std::vector<std::string>& statements) {
 
 // A script that builds N linked subpictures, run on a cleared engine.
 void build_subpictures(benchmark::State& state) {
-    needGuiApplication();
     const int subpictures = static_cast<int>(state.range(0));
     const std::vector<std::string> statements = pictureStatements(subpictures);
     Engine engine;
@@ -47,7 +45,6 @@ BENCHMARK(build_subpictures)->Arg(100)->Arg(999);
 
 // One statement that changes a colour, run on a picture of N subpictures.
 void run_one_statement(benchmark::State& state) {
-    needGuiApplication();
     const int subpictures = static_cast<int>(state.range(0));
     Engine engine;
     engine.clear();

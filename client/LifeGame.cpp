@@ -25,6 +25,8 @@ constexpr float nextDelay = 0.1f;
 int32_t runCounter = 0;
 // The command of the run going on, which the menu shows while runCounter is above 0.
 String runCommand;
+// The file to open when the game begins; opened once.
+String startFile;
 // A timed pick was posted and has not come yet, so that a run going on again does not post
 // a second one: its generations would come twice as fast.
 bool pickPosted = false;
@@ -112,6 +114,17 @@ bool mayQuit() {
     return window == nullptr || mayQuitWithGames(*window, clientLog());
 }
 
+void openStartFile() {
+    const String path = startFile;
+    startFile = String();
+    if (path.Length() == 0)
+        return;
+    if (const GameL* game = openGameOrPattern(path, lifeBoard.size(), clientLog()).game) {
+        currentGame = *game;
+        lifeBoard.Load(currentGame, VX{0, 0});
+    }
+}
+
 // The game begins afresh, without a run. Its picture is drawn in a square window, whose
 // cells are square on a square canvas.
 void onInit(String) {
@@ -121,6 +134,7 @@ void onInit(String) {
     AskBeforeClosing(mayQuit);
     LoadScript(scriptPath());
     lifeBoard.Wipe();
+    openStartFile();
     Refresh();
 }
 
@@ -195,6 +209,10 @@ void onShift(String) {
 }
 
 } // namespace
+
+void BeginWithFile(const String& path) {
+    startFile = path;
+}
 
 void Refresh() {
     if (lifeBoard.changed())

@@ -36,3 +36,6 @@ void runRlePattern(FuzzInput input);
 
 // The same for a plain-text Life pattern.
 void runCellsPattern(FuzzInput input);
+
+// The same for a Life 1.05 or 1.06 pattern.
+void runLifPattern(FuzzInput input);

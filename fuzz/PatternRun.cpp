@@ -45,3 +45,8 @@ void runCellsPattern(FuzzInput input) {
     std::istringstream in = streamOf(input);
     play(ReadCellsPattern(in, "fuzz", side));
 }
+
+void runLifPattern(FuzzInput input) {
+    std::istringstream in = streamOf(input);
+    play(ReadLifPattern(in, "fuzz", side));
+}

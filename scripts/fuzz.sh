@@ -28,6 +28,7 @@ help=(16384 "$build/fuzz/seeds/help")
 gamefile=(16384 "$root/fuzz/seeds/gamefile")
 rle=(16384 "$root/fuzz/seeds/rle")
 cells=(16384 "$root/fuzz/seeds/cells")
+lif=(16384 "$root/fuzz/seeds/lif")
 
 # The corpus keeps only the inputs that still add coverage, so it stays small run after run.
 keep_smallest_corpus() {
@@ -66,8 +67,8 @@ run_target() {
     fi
 }
 
-# Every target, unless FUZZ_TARGETS names some (FUZZ_TARGETS="rle cells").
-for target in ${FUZZ_TARGETS:-statements roundtrip pixmap help gamefile rle cells}; do
+# Every target, unless FUZZ_TARGETS names some (FUZZ_TARGETS="rle cells lif").
+for target in ${FUZZ_TARGETS:-statements roundtrip pixmap help gamefile rle cells lif}; do
     declare -n arguments=$target
     run_target "$target" "${arguments[@]}"
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Korvi need, when they are missing.
-# Usage: scripts/install-deps.sh [clang|fuzz]
+# Usage: scripts/install-deps.sh [clang|fuzz|package]
 set -euo pipefail
 
 packages=(
@@ -9,11 +9,12 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils openbox
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file man-db
 )
 case "${1:-}" in
 clang) packages+=(clang) ;;
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
+package) packages+=(lintian shared-mime-info) ;;
 esac
 
 missing=()

@@ -3,7 +3,6 @@
 #include "client/gamemgr/FileChooser.h"
 #include "client/gamemgr/GameManager.h"
 #include "client/life/GameFile.h"
-#include "client/life/PatternFile.h"
 #include "korvi/Messenger.h"
 #include "platform/DialogTemplate.h"
 
@@ -22,8 +21,6 @@
 
 namespace {
 
-const char* const gameExists =
-    "The game already exists.\nPlease type a different name or delete it in the list";
 const char* const saveFirst =
     "The current game file has been modified.\nDo you want to save it first?";
 // Game files hold names of at most this many bytes; a longer one would end the reading of
@@ -92,23 +89,6 @@ String nameOf(const QListWidgetItem* line) {
 
 String stringOf(const QString& text) {
     return String(text.toLocal8Bit().constData());
-}
-
-void refusePattern(const String& path, const String& why, std::ostream& log) {
-    log << "Pattern file '" << path << "' not imported: " << why << "\n";
-    ShowMessage(MsgKind::Error, "The pattern file '" + path + "' was not imported.\n" + why);
-}
-
-String fullSet() {
-    return "The game set holds " + String(maxGames) +
-           " games, the most a game file may hold. Delete a game first.";
-}
-
-void logImport(const String& path, const PatternImport& imported, std::ostream& log) {
-    log << "Pattern file '" << path << "' imported as game " << imported.game.name << "\n";
-    if (imported.droppedCells > 0)
-        log << "Cells of " << imported.game.name
-            << " dropped outside the board: " << imported.droppedCells << "\n";
 }
 
 } // namespace
@@ -258,25 +238,9 @@ void CGameMgr::onSelectionChanged() {
     selectedState();
 }
 
-bool CGameMgr::refuseTakenName(const String& text) const {
-    if (!gameSet.Find(text))
-        return false;
-    ShowMessage(MsgKind::Error, gameExists);
-    return true;
-}
-
-bool CGameMgr::refuseFullSet() const {
-    if (gameSet.Count() < maxGames)
-        return false;
-    ShowMessage(MsgKind::Error, fullSet());
-    return true;
-}
-
-void CGameMgr::addGame(const Game& game) {
-    gameSet.Add(game);
-    gameSetModified = true;
-    addLine(game.name);
-    selection = name = game.name;
+void CGameMgr::showAdded(const String& added) {
+    addLine(added);
+    selection = name = added;
     writeControls();
     focusName();
     selectedState();
@@ -287,7 +251,8 @@ void CGameMgr::onAdd() {
     if (refuseTakenName(name) || refuseFullSet())
         return;
     current.name = name;
-    addGame(current);
+    addToGameSet(current);
+    showAdded(name);
 }
 
 // The renamed line stays selected, so that Delete and the hint, enabled, speak of it.
@@ -332,10 +297,7 @@ void CGameMgr::onOpen() {
     const String path = files.openPath(*this);
     if (path.Length() == 0)
         return;
-    if (IsPatternPath(path))
-        importPattern(path);
-    else
-        openGameFile(path);
+    openFile(path);
 }
 
 void CGameMgr::onSave() {
@@ -361,38 +323,12 @@ bool CGameMgr::save() {
     return saveGameSet(*this, log, files);
 }
 
-// The set is saved back to the file only when all of it was read: a save over a file that
-// is no game file, or whose reading stopped early or left cells out, would destroy what it
-// holds.
-void CGameMgr::openGameFile(const String& path) {
-    const GameFileOutcome outcome = ReadGameFile(path, gameSet, boardSize, log);
-    const bool whole = outcome.ok() && outcome.cellsLeftOut.Length() == 0;
-    if (outcome.setReplaced) {
+void CGameMgr::openFile(const String& path) {
+    const OpenedFile opened = openGameOrPattern(path, boardSize, log);
+    if (opened.setReplaced) {
         listGames();
-        gameSetModified = false;
-        gameFilePath = whole ? path : String();
         followSelection();
+    } else if (opened.game) {
+        showAdded(opened.game->name);
     }
-    if (!outcome.ok())
-        ShowMessage(MsgKind::Error, outcome.message);
-    else if (!whole)
-        ShowMessage(MsgKind::Information, outcome.cellsLeftOut);
-}
-
-void CGameMgr::importPattern(const String& path) {
-    const PatternImport imported = ImportPattern(path, boardSize);
-    if (!imported.ok())
-        return refusePattern(path, imported.message, log);
-    if (refuseTakenName(imported.game.name) || refuseFullSet() || !agreesToPart(imported))
-        return;
-    logImport(path, imported, log);
-    addGame(imported.game);
-}
-
-bool CGameMgr::agreesToPart(const PatternImport& imported) const {
-    const String question = partImportQuestion(imported, boardSize);
-    if (question.Length() == 0 || ShowMessage(MsgKind::Question, question) == MsgAnswer::Yes)
-        return true;
-    log << "Pattern " << imported.game.name << " not imported: the player declined its part\n";
-    return false;
 }

@@ -9,7 +9,6 @@
 #include <QDialog>
 
 class FileChooser;
-struct PatternImport;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -64,20 +63,13 @@ private:
     void onSave();
     void onOk();
 
-    // Shows the message and answers true when a game of the set has the name.
-    bool refuseTakenName(const String& text) const;
-    // Shows the message and answers true when the set holds maxGames games.
-    bool refuseFullSet() const;
-    void addGame(const Game& game);
+    // Lists the game just put at the front of the set and selects it.
+    void showAdded(const String& added);
     // Answers whether the caller may replace the set: it holds no changes, the player does
     // not want them, or they were saved.
     bool askToSave();
     bool save();
-    void openGameFile(const String& path);
-    void importPattern(const String& path);
-    // Asks the player whether to import the part of a pattern that fits on the board; true
-    // when all of it fits.
-    bool agreesToPart(const PatternImport& imported) const;
+    void openFile(const String& path);
 
     // The text of the selected list line, and of the Name field.
     String selection;

@@ -1,12 +1,13 @@
 #include "client/gamemgr/FileChooser.h"
 
+#include "client/life/PatternFile.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
 namespace {
 
 const char* const gameFiles = "Life game files (*.txt)";
-const char* const patternFiles = "Life patterns (*.rle *.cells)";
 
 // Overwriting an existing file is confirmed by the dialog itself when saving.
 String chosenPath(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QStringList& filters) {
@@ -24,6 +25,7 @@ String chosenPath(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QStri
 
 String FileDialogs::openPath(QWidget& parent) {
     QFileDialog dialog(&parent);
+    const QString patternFiles = QString("Life patterns (%1)").arg(PatternGlobs().c_str());
     return chosenPath(dialog, QFileDialog::AcceptOpen, {gameFiles, patternFiles});
 }
 

@@ -17,7 +17,7 @@ public:
 };
 
 // The toolkit's file dialogs: game files "Life game files (*.txt)", to open also "Life
-// patterns (*.rle *.cells)"; a name typed without extension gets .txt.
+// patterns (*.rle *.cells *.lif *.life)"; a name typed without extension gets .txt.
 class FileDialogs : public FileChooser {
 public:
     String openPath(QWidget& parent) override;

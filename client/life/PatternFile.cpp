@@ -1,8 +1,9 @@
 #include "client/life/PatternFile.h"
 
+#include "client/life/LifeRule.h"
+#include "client/life/PatternText.h"
 #include "client/life/RegularFile.h"
 #include "client/life/Wording.h"
-#include "core/Bytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,91 +15,7 @@
 
 namespace {
 
-// The longest name a game file can hold.
-constexpr std::size_t maxNameLength = String::maxReadLength;
 constexpr std::size_t maxHeaderLength = 1000;
-// What is kept of a line read whole: room for a name line of the longest name.
-constexpr std::size_t maxLineLength = 4096;
-constexpr int64_t maxNumber = INT32_MAX;
-
-// A malformed file; the message is for the player. Thrown and caught inside this file.
-struct Malformed {
-    std::string message;
-};
-
-[[noreturn]] void refuse(int64_t line, const std::string& what) {
-    throw Malformed{"Line " + std::to_string(line) + ": " + what};
-}
-
-const char* const zeroByte = "a zero byte, which no pattern file holds.";
-
-// Text from the file, quoted as a message shows it.
-std::string inQuotes(std::string_view text) {
-    return "'" + shownBytes(text) + "'";
-}
-
-std::string shown(char c) {
-    return c == ' ' ? "a blank" : inQuotes(std::string_view(&c, 1));
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return std::string();
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
-}
-
-std::string nameFrom(std::string_view text) {
-    return trimmed(text).substr(0, maxNameLength);
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    return text;
-}
-
-// One line, the line-th, without its line end, keeping at most limit + 1 characters so that
-// a longer line shows itself; answers false at the end of the input.
-bool readLine(std::istream& in, int64_t number, std::string& line, std::size_t limit) {
-    line.clear();
-    char c = 0;
-    bool any = false;
-    while (in.get(c) && c != '\n') {
-        if (c == '\0')
-            refuse(number, zeroByte);
-        any = true;
-        if (line.size() <= limit)
-            line += c;
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return any || c == '\n';
-}
-
-// Puts the cells of a width × height pattern on the board, centred; the pattern's first row
-// becomes the top row, since the board's row 0 is drawn lowest. Counts what does not fit.
-class Placement {
-public:
-    Placement(int64_t width, int64_t height, int32_t side, PatternImport& result)
-        : left((side - width) / 2), top((side - height) / 2 + height - 1), side(side),
-          result(result) {}
-
-    // count live cells from the column on in the pattern's row.
-    void addRun(int64_t row, int64_t column, int64_t count) {
-        const int64_t y = top - row;
-        const int64_t first = std::max<int64_t>(left + column, 0);
-        const int64_t end = y >= 0 && y < side ? std::min<int64_t>(left + column + count, side) : 0;
-        for (int64_t x = first; x < end; ++x)
-            result.game.cells.Prepend(new ValElem<VX>(VX{int32_t(x), int32_t(y)}));
-        result.droppedCells += count - std::max<int64_t>(end - first, 0);
-    }
-
-private:
-    int64_t left, top;
-    int32_t side;
-    PatternImport& result;
-};
 
 // The run-length format, read in one pass: the header gives the size.
 class RleReader {
@@ -136,9 +53,11 @@ private:
         refuse(line + 1, "the file ends before the header 'x = width, y = height'.");
     }
 
+    // The rule is the header's last field and takes the rest of the line, since the size of
+    // its grid holds a comma ("rule = B3/S23:T72,48").
     void readHeader(const std::string& header) {
         for (std::string_view rest = header;;) {
-            const std::size_t comma = rest.find(',');
+            const std::size_t comma = isRule(rest) ? std::string_view::npos : rest.find(',');
             readField(rest.substr(0, comma));
             if (comma == std::string_view::npos)
                 break;
@@ -151,13 +70,16 @@ private:
 
     void readField(std::string_view field);
 
+    static bool isRule(std::string_view field) {
+        return trimmed(field.substr(0, field.find('='))) == "rule";
+    }
+
     void readWidth(const std::string& value) { width = number(value, "width"); }
     void readHeight(const std::string& value) { height = number(value, "height"); }
 
     void readRule(const std::string& value) {
-        const std::string rule = lowered(value);
-        if (rule != "b3/s23" && rule != "23/3")
-            refuse(line, "the rule " + inQuotes(value) + " is not Life's rule B3/S23.");
+        if (const std::string problem = ruleProblem(value, side); !problem.empty())
+            refuse(line, problem);
     }
 
     int64_t number(const std::string& value, const char* what) const {
@@ -178,11 +100,18 @@ private:
         refuse(line, "the file ends before the end mark '!'.");
     }
 
-    // Answers false at the end mark.
+    // Answers false at the end mark. Blanks and line ends may stand between a count and what
+    // it counts, since writers break long lines wherever they reach their width.
     bool take(char c, Placement& placement) {
         if (c >= '0' && c <= '9')
             return addDigit(c);
-        if (count >= 0 && std::strchr("bo$!", c) == nullptr)
+        if (c == '\0')
+            refuse(line, zeroByte);
+        if (c == '\n')
+            ++line;
+        if (std::string_view(" \t\r\n").find(c) != std::string_view::npos)
+            return true;
+        if (count >= 0 && std::string_view("bo$!").find(c) == std::string_view::npos)
             refuse(line,
                    "the count " + std::to_string(count) + " is not followed by b, o, $ or !.");
         const int64_t n = count < 0 ? 1 : count;
@@ -193,11 +122,7 @@ private:
             addCells(c == 'o', n, placement);
         else if (c == '$')
             nextRows(n);
-        else if (c == '\n')
-            ++line;
-        else if (c == '\0')
-            refuse(line, zeroByte);
-        else if (c != ' ' && c != '\t' && c != '\r')
+        else
             refuse(line, shown(c) + " is none of b, o, $ and !.");
         return true;
     }
@@ -258,24 +183,6 @@ struct CellsShape {
     std::string name;
 };
 
-// One row of a plain-text pattern up to its line end; answers its length.
-template <typename OnLive>
-int64_t walkRow(std::istream& in, int64_t line, int64_t row, OnLive onLive) {
-    int64_t column = 0;
-    for (int c = in.get(); c != EOF && c != '\n'; c = in.get()) {
-        if (c == 'O')
-            onLive(row, column);
-        else if (c == '\r' && (in.peek() == '\n' || in.peek() == EOF))
-            continue;
-        else if (c == '\0')
-            refuse(line, zeroByte);
-        else if (c != '.')
-            refuse(line, shown(char(c)) + " is neither . (dead) nor O (live).");
-        ++column;
-    }
-    return column;
-}
-
 void readComment(std::istream& in, int64_t line, CellsShape& shape) {
     std::string text;
     readLine(in, line, text, maxLineLength);
@@ -294,7 +201,9 @@ CellsShape walkCells(std::istream& in, OnLive onLive) {
             readComment(in, line, shape);
             continue;
         }
-        const int64_t length = walkRow(in, line, row++, onLive);
+        const int64_t length =
+            walkRow(in, line, 'O', [&, row](int64_t column) { onLive(row, column); });
+        ++row;
         shape.width = std::max(shape.width, length);
         shape.height = length > 0 ? row : shape.height;
     }
@@ -306,9 +215,7 @@ void readCells(std::istream& in, int32_t side, PatternImport& result) {
     const CellsShape shape = walkCells(in, [](int64_t, int64_t) {});
     if (shape.height == 0)
         throw Malformed{"The file holds no rows of cells."};
-    in.clear();
-    if (!in.seekg(start))
-        throw Malformed{"The pattern could not be read a second time."};
+    readAgainFrom(in, start);
     Placement placement(shape.width, shape.height, side, result);
     walkCells(in, [&](int64_t row, int64_t column) { placement.addRun(row, column, 1); });
     result.game.name = shape.name.c_str();
@@ -353,6 +260,8 @@ struct Format {
 constexpr Format formats[] = {
     {".rle", ReadRlePattern},
     {".cells", ReadCellsPattern},
+    {".lif", ReadLifPattern},
+    {".life", ReadLifPattern},
 };
 
 const Format* formatOf(const std::filesystem::path& file) {
@@ -361,6 +270,14 @@ const Format* formatOf(const std::filesystem::path& file) {
         if (extension == format.extension)
             return &format;
     return nullptr;
+}
+
+// ".rle, .cells, .lif and .life"
+std::string extensionsInWords() {
+    std::string words = formats[0].extension;
+    for (std::size_t i = 1; i < std::size(formats); ++i)
+        words += (i + 1 < std::size(formats) ? ", " : " and ") + std::string(formats[i].extension);
+    return words;
 }
 
 } // namespace
@@ -377,6 +294,12 @@ PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t
                        boardSize);
 }
 
+PatternImport ReadLifPattern(std::istream& in, const String& fileName, int32_t boardSize) {
+    skipByteOrderMark(in);
+    return readPattern([&](PatternImport& result) { readLif(in, boardSize, result); }, fileName,
+                       boardSize);
+}
+
 PatternImport ImportPattern(const String& path, int32_t boardSize) {
     const std::string quoted = std::string("'") + path.c_str() + "'";
     if (const char* kind = specialFileKind(path))
@@ -387,7 +310,8 @@ PatternImport ImportPattern(const String& path, int32_t boardSize) {
     const std::filesystem::path file(path.c_str());
     const Format* format = formatOf(file);
     if (!format)
-        return refused(quoted + " is neither a .rle nor a .cells pattern file.");
+        return refused(quoted + " is not a pattern file: its extension is none of " +
+                       extensionsInWords() + ".");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return refused(quoted + " could not be opened: " + std::strerror(errno) + ".");
@@ -404,4 +328,11 @@ String partImportQuestion(const PatternImport& imported, int32_t boardSize) {
 
 bool IsPatternPath(const String& path) {
     return formatOf(path.c_str()) != nullptr;
+}
+
+String PatternGlobs() {
+    std::string globs;
+    for (const Format& format : formats)
+        globs += (globs.empty() ? "*" : " *") + std::string(format.extension);
+    return globs.c_str();
 }

@@ -25,7 +25,9 @@ struct PatternImport {
 
 // The run-length format: '#' lines ("#N" names the pattern), the header
 // "x = width, y = height[, rule = B3/S23]", then runs of b (dead), o (live) and $ (the next
-// row), each with an optional count, ended by "!". Rules other than Life's are refused.
+// row), each with an optional count, ended by "!"; blanks and line ends may stand anywhere
+// among them. Rules other than Life's, and grids other than the board, are refused
+// (ruleProblem).
 PatternImport ReadRlePattern(std::istream& in, const String& fileName, int32_t boardSize);
 
 // The plain-text format: "!Name:" names the pattern and other lines that begin with '!' are
@@ -38,10 +40,21 @@ PatternImport ReadCellsPattern(std::istream& in, const String& fileName, int32_t
 // Empty when every cell fits.
 String partImportQuestion(const PatternImport& imported, int32_t boardSize);
 
-// Whether the path's extension (.rle or .cells, in any case) names a pattern file.
+// Life 1.05 and 1.06, told apart by their first line ("#Life 1.05", "#Life 1.06"). 1.06
+// holds a live cell "x y" a line; 1.05 blocks of rows of . (dead) and * (live), each placed
+// by a line "#P x y" (the block's top left cell), and may give the rule in "#R" as survival/
+// birth. x counts to the right and y downward. Neither names its pattern. A cell given twice
+// is one cell. The stream is read twice (once to measure), so it must be able to seek.
+PatternImport ReadLifPattern(std::istream& in, const String& fileName, int32_t boardSize);
+
+// Whether the path's extension (.rle, .cells, .lif or .life, in any case) names a pattern
+// file.
 bool IsPatternPath(const String& path);
 
-// The file at the path, read by its extension (.rle or .cells) and named after the file
-// (without folder and extension) when it names no pattern. Folders, pipes and files larger
-// than maxFileBytes are refused.
+// Those extensions as a file dialog's filter takes them: "*.rle *.cells *.lif *.life".
+String PatternGlobs();
+
+// The file at the path, read by its extension and named after the file (without folder and
+// extension) when it names no pattern. Folders, pipes and files larger than maxFileBytes
+// are refused.
 PatternImport ImportPattern(const String& path, int32_t boardSize);

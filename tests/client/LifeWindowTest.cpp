@@ -5,11 +5,13 @@
 #include "client/LifeGame.h"
 #include "client/life/GameFile.h"
 #include "korvi/KVIfc.h"
+#include "tests/client/life/TempFolder.h"
 #include "tests/support/CanvasWindowDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -385,6 +387,79 @@ TEST_F(LifeWindow, ShiftThenAClickMovesThePatternsMiddleThere) {
         EXPECT_EQ(shown(), (Shown{{{19, 18}, {20, 20}, {21, 22}}, infoAt(0), "normal"}));
         EXPECT_EQ(pixelOfCell(21, 22), QColor(Qt::black));
     });
+}
+
+// KorviClient FILE: the file opens as Open... in the Game Manager opens it, once the game's
+// window is up, and the board shows what it gave.
+TEST_F(LifeWindow, AFileToBeginWithOpensAsTheGameManagerOpensIt) {
+    const TempFolder folder;
+    const std::string games = folder.write(
+        "games.txt", "Game 6:glider 1j0 2j1 0j2 1j2 2j2\nGame 5:block 5j5 6j5 5j6 6j6\n");
+    const std::string rle = folder.write("glider.rle", "#N Glider\nx = 3, y = 3\nbo$2bo$3o!");
+    const std::string wide = folder.write("wide.lif", "#Life 1.06\n0 0\n40 0\n");
+    const std::string notes = folder.write("notes.txt", "hello");
+    const std::string missing = folder.path("missing.rle");
+    const std::string partQuestion =
+        "other: Only 1 of 2 cells of 'wide' fit on the 40 × 40 board. Import the part that fits?";
+    const struct {
+        const char* what;
+        std::string path;
+        std::deque<MsgAnswer> answers;
+        Cells live;
+        const char* name;
+        std::vector<std::string> messages;
+        std::string setsFile;
+    } cases[] = {
+        {"a game file: its first game",
+         games,
+         {},
+         {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+         "glider",
+         {},
+         games},
+        {"a pattern, imported",
+         rle,
+         {},
+         {{19, 20}, {20, 19}, {18, 18}, {19, 18}, {20, 18}},
+         "Glider",
+         {},
+         ""},
+        {"a pattern of which part fits, Yes",
+         wide,
+         {MsgAnswer::Yes},
+         {{0, 19}},
+         "wide",
+         {partQuestion},
+         ""},
+        {"a pattern of which part fits, No", wide, {MsgAnswer::No}, {}, "", {partQuestion}, ""},
+        {"a pattern that cannot be read",
+         missing,
+         {},
+         {},
+         "",
+         {"error: The pattern file '" + missing + "' was not imported.\n'" + missing +
+          "' could not be opened: No such file or directory."},
+         ""},
+        {"no game file", notes, {}, {}, "", {"error: " + std::string(invalidGameFile)}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameSet = GameSet();
+        gameFilePath = String();
+        currentGame = Game{};
+        messages.shown.clear();
+        messages.answers = c.answers;
+        BeginWithFile(c.path.c_str());
+        play([&] {
+            EXPECT_EQ(
+                shown(),
+                (Shown{c.live, "0.000j0.000k0.000 \"Game: " + std::string(c.name) + "\" \"move 0\"",
+                       "normal"}));
+        });
+        EXPECT_EQ(messages.shown, c.messages);
+        EXPECT_EQ(gameFilePath.c_str(), c.setsFile) << "Save writes back to a game file read whole";
+        EXPECT_EQ(gameSet.Find(c.name) != nullptr, *c.name != '\0');
+    }
 }
 
 } // namespace

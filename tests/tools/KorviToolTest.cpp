@@ -219,7 +219,7 @@ TEST_F(KorviTool, UsageErrorsAndUnreadableScripts) {
 TEST_F(KorviTool, WithoutArgumentsItPrintsTheUsage) {
     const ProgramRun run = korvi({});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("korvi [OPTIONS] [SCRIPT...]", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("Usage: korvi [OPTIONS] [SCRIPT...]\n", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
@@ -427,7 +427,7 @@ TEST_F(KorviTool, HelpPrintsTheUsageAndTheExitStatuses) {
     const ProgramRun run = korvi({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("korvi [OPTIONS] [SCRIPT...]"), std::string::npos);
-    EXPECT_NE(run.out.find("Exit status: 0 "), std::string::npos);
+    EXPECT_NE(run.out.find("Exit status:\n  0 "), std::string::npos);
     for (const char* internal : {"KVIfc", "LoadImageA", "ListSubpix", "ListImages", "Query"})
         EXPECT_EQ(run.out.find(internal), std::string::npos) << internal;
 }

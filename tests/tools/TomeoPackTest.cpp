@@ -247,7 +247,8 @@ TEST_F(TomeoPackTest, CheckReportsProblemsWithTheirLinesAndRefusesOnlyErrors) {
 TEST_F(TomeoPackTest, HelpPrintsTheUsage) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: tomeo-pack pack TEXTFILE HLPFILE", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: tomeo-pack COMMAND FILE...\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("\n  pack TEXTFILE HLPFILE\n"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 

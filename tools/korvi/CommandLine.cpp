@@ -4,47 +4,6 @@
 #include <charconv>
 #include <iterator>
 
-const char* const usageText =
-    "korvi [OPTIONS] [SCRIPT...]\n"
-    "Runs statements of the Korvi picture language on an off-screen canvas and prints what\n"
-    "the engine answers: \"# run ok\" or \"# run failed\", then the run's messages.\n"
-    "  SCRIPT          a file of statements, one request per line; a first line beginning\n"
-    "                  \"Korvi script file\" is skipped; \"-\" reads standard input\n"
-    "  -e STATEMENT    one more request (repeatable; kept in order with the SCRIPTs)\n"
-    "  --image FILE    before the run: load the bitmap file as the image named after it\n"
-    "                  (repeatable)\n"
-    "  --size WxH      the off-screen canvas everything is presented on (default 622x505)\n"
-    "  --query STMT    after the run: decode the statement at once, print \"# query ok\" or\n"
-    "                  \"# query failed\" and its answers (repeatable)\n"
-    "  --list          after the run: print the names of the subpictures, newest first\n"
-    "  --images        after the run: print the names of the loaded images, newest first\n"
-    "  --save FILE     after the run: write the picture as statements that make it again;\n"
-    "                  \"-\" writes them to standard output and the rest to standard error\n"
-    "  --render FILE   after the run: present the picture and write it as a PNG file\n"
-    "  --pixel X,Y     after the run: print \"X,Y R G B\", the colour at canvas point X,Y\n"
-    "                  (y upward; presents first when nothing was rendered yet; repeatable)\n"
-    "  --pick X,Y      after the run: click at canvas point X,Y (y upward) and print\n"
-    "                  \"# pick X,Y\" and the response path, one value a line\n"
-    "  --key C         the same for the typed character C, one Latin-1 character:\n"
-    "                  \"# key C\" and the path\n"
-    "  --post N        the same for the posted event N: \"# post N\" and the path\n"
-    "  --drag X1,Y1:X2,Y2\n"
-    "                  press at X1,Y1, move to X2,Y2 (unless it is the same point), release:\n"
-    "                  \"# drag ...\" and the path\n"
-    "  --popup NAME,WORD\n"
-    "                  right-click where the last --pick clicked (on nothing before one) and\n"
-    "                  choose the line beginning with WORD from the menu of subpicture NAME:\n"
-    "                  \"# popup NAME,WORD\" and the path\n"
-    "                  (the pick options are repeatable and run in order with the others;\n"
-    "                  reading a path to its end runs and presents again, as for a client)\n"
-    "  --help, -h      this text\n"
-    "korvi --show [--title NAME] [--image FILE] [--popup NAME] [--post N:SECONDS] [SCRIPT...]\n"
-    "Shows the picture the scripts build in the canvas window, where clicks, keys, drags and\n"
-    "popup choices print \"# respond\" and the response path; --popup loads the menu of\n"
-    "subpicture NAME as the popup menu, --post posts event N after the delay.\n"
-    "Exit status: 0 when the run and every action succeeded; 1 when the run, a query, an\n"
-    "image or an action failed; 2 for a usage error or a script that cannot be read.\n";
-
 namespace {
 
 constexpr int largestSide = 16384;
@@ -86,10 +45,6 @@ void addChecked(CommandLine& line, const std::string& option, const std::string&
     addAction(line, option, argument);
 }
 
-void askForHelp(CommandLine& line, const std::string&, const std::string&) {
-    line.help = true;
-}
-
 const OptionRule rules[] = {
     {"-e", true, addStatement},
     {"--image", true, addImage},
@@ -105,8 +60,6 @@ const OptionRule rules[] = {
     {"--post", true, addChecked<integerOf>},
     {"--drag", true, addChecked<canvasPoints>},
     {"--popup", true, addChecked<popupChoice>},
-    {"--help", false, askForHelp},
-    {"-h", false, askForHelp},
 };
 
 const OptionRule* ruleFor(const std::string& arg) {

@@ -24,7 +24,6 @@ struct CommandLine {
     // The off-screen canvas everything is presented on.
     int width = 622;
     int height = 505;
-    bool help = false;
 };
 
 struct UsageError : std::runtime_error {
@@ -50,5 +49,3 @@ int integerOf(const std::string& option, const std::string& text);
 char characterOf(const std::string& option, const std::string& text);
 // "NAME,WORD", cut at the first comma; the name is not empty, the word may be.
 std::pair<std::string, std::string> popupChoice(const std::string& option, const std::string& text);
-
-extern const char* const usageText;

@@ -2,6 +2,7 @@
 
 #include "core/Bytes.h"
 #include "engine/presentation/Canvas.h"
+#include "manual/Manuals.h"
 #include "saving/ReplaceFile.h"
 #include "tools/korvi/ScriptLines.h"
 
@@ -61,7 +62,7 @@ const Runner::ActionRule Runner::actionRules[] = {
 
 int Runner::run(const std::vector<std::string>& args) {
     if (args.empty()) {
-        err << usageText;
+        err << helpText(korviManual());
         return 2;
     }
     CommandLine line;
@@ -70,10 +71,6 @@ int Runner::run(const std::vector<std::string>& args) {
     } catch (const UsageError& error) {
         err << "korvi: " << error.what() << "; see korvi --help\n";
         return 2;
-    }
-    if (line.help) {
-        out << usageText;
-        return 0;
     }
     std::vector<Request> requests;
     if (!collectRequests(line, requests))

@@ -1,5 +1,6 @@
 #include "Runner.h"
 #include "ShowHandOff.h"
+#include "manual/Manuals.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerHelpOrVersion(korviManual(), argc, argv))
+        return *answered;
     if (const std::optional<int> failed = handOffToShow(argc, argv))
         return *failed;
     // Drawing text needs a GUI application; the canvas is off-screen, so no display is.

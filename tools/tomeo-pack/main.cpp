@@ -6,37 +6,17 @@
 #include "View.h"
 #include "core/Bytes.h"
 #include "korvi/Tomeo.h"
+#include "manual/Manuals.h"
 #include "saving/ReplaceFile.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-const char* const usage =
-    "usage: tomeo-pack pack TEXTFILE HLPFILE     check a plain help text and scramble it into\n"
-    "                                            a help file (example marks become blanks,\n"
-    "                                            line ends CR LF); HLPFILE changes only when\n"
-    "                                            the text has no error\n"
-    "       tomeo-pack check TEXTFILE            report every problem of a plain help text\n"
-    "       tomeo-pack unpack HLPFILE            write the plain text to standard output\n"
-    "       tomeo-pack scramble FILE             write FILE scrambled to standard output,\n"
-    "                                            unchecked (for malformed files to test with)\n"
-    "       tomeo-pack dump HLPFILE              list the topics and their cross-references\n"
-    "       tomeo-pack search HLPFILE I PATTERN [--case]\n"
-    "                                            print where PATTERN first begins a word of\n"
-    "                                            topic I; without --case give PATTERN in\n"
-    "                                            lower case\n"
-    "       tomeo-pack view HLPFILE [MARK|Index] show the help windows on the topic MARK\n"
-    "                                            until the last one is closed\n"
-    "       tomeo-pack --help                    show this text\n"
-    "Problems are reported as FILE:LINE: error: or warning:, and a text; errors refuse a pack.\n"
-    "Exit status: 0 done, 1 refused (a file that cannot be read or written, a text with\n"
-    "errors, a help file Tomeo refuses), 2 wrong usage.\n";
 
 enum Status { Success = 0, Refused = 1, UsageError = 2 };
 
@@ -48,7 +28,7 @@ Status refuse(const std::string& what) {
 }
 
 Status usageError(const std::string& what) {
-    std::cerr << "tomeo-pack: " << what << "\n" << usage;
+    std::cerr << "tomeo-pack: " << what << "\n" << helpText(tomeoPackManual());
     return UsageError;
 }
 
@@ -252,14 +232,12 @@ Status runCommand(const std::string& name, const Args& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = answerHelpOrVersion(tomeoPackManual(), argc, argv))
+        return *answered;
     StderrMessenger messages;
     SetMessenger(&messages);
     if (argc < 2)
         return usageError("no command");
-    if (std::strcmp(argv[1], "--help") == 0) {
-        std::cout << usage;
-        return Success;
-    }
     // What the system refuses where no command expects it ends the run as a refusal that
     // says why, not as an abort.
     try {

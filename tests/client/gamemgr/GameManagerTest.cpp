@@ -900,7 +900,7 @@ TEST(FileDialogs, OfferGameFilesAndToOpenPatternsToo) {
     } cases[] = {
         {"open",
          [&] { return dialogs.openPath(parent); },
-         {"Life game files (*.txt)", "Life patterns (*.rle *.cells)"},
+         {"Life game files (*.txt)", "Life patterns (*.rle *.cells *.lif *.life)"},
          QFileDialog::AcceptOpen,
          "games"},
         {"save",

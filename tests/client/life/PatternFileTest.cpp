@@ -5,6 +5,7 @@
 #include "client/life/RegularFile.h"
 #include "core/Bytes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -55,6 +56,34 @@ PatternImport cells(const std::string& text) {
     return ReadCellsPattern(in, "from-file", side);
 }
 
+PatternImport lif(const std::string& text) {
+    std::istringstream in(text);
+    return ReadLifPattern(in, "from-file", side);
+}
+
+// Life 1.06: a live cell "x y" a line, here shifted so that the coordinates go negative.
+std::string life106(const Picture& picture, int32_t shift = -7) {
+    std::string text = "#Life 1.06\n";
+    for (std::size_t row = 0; row < picture.size(); ++row)
+        for (std::size_t column = 0; column < picture[row].size(); ++column)
+            if (picture[row][column] == 'O')
+                text += std::to_string(int32_t(column) + shift) + " " +
+                        std::to_string(int32_t(row) + shift) + "\n";
+    return text;
+}
+
+// Life 1.05: the picture in two blocks, its left columns and the rest, each placed by "#P".
+std::string life105(const Picture& picture, std::size_t split) {
+    std::string left = "#P -3 -2\n", right = "#P " + std::to_string(int(split) - 3) + " -2\n";
+    for (const std::string& row : picture) {
+        std::string stars = row;
+        std::replace(stars.begin(), stars.end(), 'O', '*');
+        left += stars.substr(0, split) + "\n";
+        right += stars.substr(split) + "\n";
+    }
+    return "#Life 1.05\n#D a description\n#N\n" + left + right;
+}
+
 const Picture gliderPicture = {".O.", "..O", "OOO"};
 const char* const gliderRle = "#N Glider\n#C flies down and to the right\nx = 3, y = 3, rule = "
                               "B3/S23\nbo$2bo$3o!\n";
@@ -77,13 +106,25 @@ Board boardWith(const Game& game) {
     return board;
 }
 
-TEST(PatternFile, AGliderInBothFormatsLandsCentredAndKeepsItsShape) {
+// Life 1.05 and 1.06 name no pattern: the file's name serves.
+TEST(PatternFile, AGliderInEveryFormatLandsCentredAndKeepsItsShape) {
     // Drawn with row 0 lowest: the file's first row ".O." is the top row, y 20.
     const Cells expected = {{19, 20}, {20, 19}, {18, 18}, {19, 18}, {20, 18}};
-    for (const PatternImport& imported :
-         {rle(gliderRle), cells(cellsFile("Glider", gliderPicture))}) {
+    const struct {
+        const char* format;
+        PatternImport imported;
+        const char* name;
+    } cases[] = {
+        {"rle", rle(gliderRle), "Glider"},
+        {"cells", cells(cellsFile("Glider", gliderPicture)), "Glider"},
+        {"Life 1.06", lif(life106(gliderPicture)), "from-file"},
+        {"Life 1.05", lif(life105(gliderPicture, 1)), "from-file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const PatternImport& imported = c.imported;
         ASSERT_TRUE(imported.ok()) << imported.message;
-        EXPECT_STREQ(imported.game.name.c_str(), "Glider");
+        EXPECT_STREQ(imported.game.name.c_str(), c.name);
         EXPECT_EQ(cellsOf(imported.game), expected);
         EXPECT_EQ(imported.droppedCells, 0);
 
@@ -97,12 +138,12 @@ TEST(PatternFile, AGliderInBothFormatsLandsCentredAndKeepsItsShape) {
     }
 }
 
-TEST(PatternFile, AGosperGunInBothFormatsFiresAGlider) {
+TEST(PatternFile, AGosperGunInEveryFormatFiresAGlider) {
     const Cells gun = placed(gunPicture);
     for (const PatternImport& imported :
-         {rle(gunRle), cells(cellsFile("Gosper glider gun", gunPicture))}) {
+         {rle(gunRle), cells(cellsFile("Gosper glider gun", gunPicture)),
+          lif(life106(gunPicture, 2)), lif(life105(gunPicture, 17))}) {
         ASSERT_TRUE(imported.ok()) << imported.message;
-        EXPECT_STREQ(imported.game.name.c_str(), "Gosper glider gun");
         EXPECT_EQ(cellsOf(imported.game), gun);
         EXPECT_EQ(imported.game.cells.Count(), 36);
 
@@ -154,11 +195,70 @@ TEST(PatternFile, TheHeaderDoesNotDecideWhatIsAllocated) {
     EXPECT_EQ(huge.droppedCells, int64_t{2147483647} - 40 + 1);
 }
 
-TEST(PatternFile, LifeRulesInTheirUsualSpellingsAreAccepted) {
-    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3/s23 "}) {
-        const PatternImport imported = rle(std::string("x = 1, y = 1, rule = ") + rule + "\no!");
-        EXPECT_TRUE(imported.ok()) << rule << ": " << imported.message;
+// Other Life programs write and read all of these; a torus was refused as "not Life's rule".
+TEST(PatternFile, LifesRuleInEverySpellingIsReadAndOtherRulesAndGridsAreRefusedAsSuch) {
+    const std::string notLife = "is not Life's rule B3/S23.";
+    const struct {
+        const char* rule;
+        std::string problem; // empty: accepted
+    } cases[] = {
+        {"B3/S23", ""},
+        {"b3/s23", ""},
+        {"B3/s23 ", ""},
+        {"B3S23", ""},
+        {"S23/B3", ""},
+        {"s23b3", ""},
+        {"23/3", ""},
+        {"B3/S32", ""},
+        {"B3/S23:P40,40", ""},
+        {"B3/S23:p40", ""},
+        {"B36/S23", "the rule 'B36/S23' " + notLife},
+        {"3/23", "the rule '3/23' " + notLife},
+        {"B3", "the rule 'B3' " + notLife},
+        {"B3/B3", "the rule 'B3/B3' " + notLife},
+        {"B3/S23/", "the rule 'B3/S23/' " + notLife},
+        {"B3/S23V", "the rule 'B3/S23V' " + notLife},
+        {"B36/S23:T72,48", "the rule 'B36/S23:T72,48' " + notLife},
+        {"B3/S23:T72,48", "a torus grid of 72 × 48 is not a bounded 40 × 40 board."},
+        {"b3s23:t40,40", "a torus grid of 40 × 40 is not a bounded 40 × 40 board."},
+        {"B3/S23:P72,48", "a bounded plane grid of 72 × 48 is not a bounded 40 × 40 board."},
+        {"B3/S23:K40*,20", "a Klein bottle grid of 40* × 20 is not a bounded 40 × 40 board."},
+        {"B3/S23:C40", "a cross-surface grid of 40 × 40 is not a bounded 40 × 40 board."},
+        {"B3/S23:S40", "a sphere grid of 40 × 40 is not a bounded 40 × 40 board."},
+        {"B3/S23:T", "a torus grid is not a bounded 40 × 40 board."},
+        {"B3/S23:X9", "the grid 'X9' is not a bounded 40 × 40 board."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string problem = c.problem.empty() ? "" : "Line 1: " + c.problem;
+        EXPECT_EQ(rle(std::string("x = 1, y = 1, rule = ") + c.rule + "\no!").message.c_str(),
+                  problem);
+        const std::string life105 = "#Life 1.05\n#R " + std::string(c.rule) + "\n*\n";
+        const std::string problem105 = c.problem.empty() ? "" : "Line 2: " + c.problem;
+        EXPECT_EQ(lif(life105).message.c_str(), problem105) << "as Life 1.05's #R";
     }
+}
+
+// Writers break their lines at a width, also between a count and its letter.
+TEST(PatternFile, BlanksAndLineEndsMayStandBetweenACountAndItsLetter) {
+    const struct {
+        const char* what;
+        const char* runs;
+    } cases[] = {
+        {"a line end", "bo$2\nbo$3\no!"},
+        {"blanks and tabs", "bo$2 \t bo$3 o!"},
+        {"carriage returns", "bo$2\r\nbo$3\r\no!"},
+        {"before the end mark", "bo$2bo$3o\n\n!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PatternImport imported = rle(std::string("x = 3, y = 3\n") + c.runs);
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_EQ(cellsOf(imported.game), placed(gliderPicture));
+    }
+    EXPECT_STREQ(rle("x = 3, y = 3\n2\n\nb\nq!").message.c_str(),
+                 "Line 5: 'q' is none of b, o, $ and !.")
+        << "the line ends after a count are counted";
 }
 
 TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
@@ -187,13 +287,32 @@ TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
         {rle, "x = 3, y = 2\nbo$2bo$3o!", "Line 2: more rows than the header's y = 2."},
         {rle, "x = 3, y = 2\nbo$2bo3$!", "Line 2: more rows than the header's y = 2."},
         {rle, "x = 3, y = 3\nbo$2bo$3o\n", "Line 3: the file ends before the end mark '!'."},
-        {rle, "x = 3, y = 3\nbo$2 bo!", "Line 2: the count 2 is not followed by b, o, $ or !."},
+        {rle, "x = 3, y = 3\nbo$2q!", "Line 2: the count 2 is not followed by b, o, $ or !."},
         {rle, "x = 3, y = 3\n99999999999o!", "Line 2: a count larger than 2147483647."},
         {cells, "", "The file holds no rows of cells."},
         {cells, "!Name: nothing\n!only comments\n\n", "The file holds no rows of cells."},
         {cells, ".O.\n..O\nOOo\n", "Line 3: 'o' is neither . (dead) nor O (live)."},
         {cells, "!Name: g\n.O.\n. O\n", "Line 3: a blank is neither . (dead) nor O (live)."},
         {cells, "x = 3, y = 3\nbo$2bo$3o!", "Line 1: 'x' is neither . (dead) nor O (live)."},
+        {lif, "", "Line 1: the file ends before the header '#Life 1.05' or '#Life 1.06'."},
+        {lif, "#Life 1.07\n0 0\n",
+         "Line 1: '#Life 1.07' is not the header '#Life 1.05' or '#Life 1.06'."},
+        {lif, "x = 3, y = 3\nbo$2bo$3o!",
+         "Line 1: 'x = 3, y = 3' is not the header '#Life 1.05' or '#Life 1.06'."},
+        {lif, "#Life 1.06\n0 0\n1 x\n",
+         "Line 3: '1 x' is not a cell x y of two numbers from -2147483647 to 2147483647."},
+        {lif, "#Life 1.06\n0 0 0\n",
+         "Line 2: '0 0 0' is not a cell x y of two numbers from -2147483647 to 2147483647."},
+        {lif, "#Life 1.06\n2147483648 0\n",
+         "Line 2: '2147483648 0' is not a cell x y of two numbers from -2147483647 to "
+         "2147483647."},
+        {lif, "#Life 1.06\r\n.*\r\n",
+         "Line 2: '.*' is not a cell x y of two numbers from -2147483647 to 2147483647."},
+        {lif, "#Life 1.05\n#P 0\n*\n",
+         "Line 2: '0' is not a block's place x y of two numbers from -2147483647 to "
+         "2147483647."},
+        {lif, "#Life 1.05\n#P 0 0\n.*\n.*o\n", "Line 4: 'o' is neither . (dead) nor * (live)."},
+        {lif, "#Life 1.05\n0 0\n", "Line 2: '0' is neither . (dead) nor * (live)."},
     };
     for (const auto& c : cases) {
         const PatternImport imported = c.read(c.text);
@@ -235,6 +354,9 @@ TEST(PatternFile, AZeroByteIsRefusedWithItsLine) {
         {rle, "x = 3, y = 3\nbo$\n2b\0o$3o!"s, 3},
         {cells, "!Name: a\0b\nO\n"s, 1},
         {cells, ".O.\n.\0O\n"s, 2},
+        {lif, "#Life 1.06\n0 0\n1\0 1\n"s, 3},
+        {lif, "#Life 1.05\n#D a\0b\n*\n"s, 2},
+        {lif, "#Life 1.05\n.*\n*\0\n"s, 3},
     };
     for (const auto& c : cases) {
         const PatternImport imported = c.read(c.text);
@@ -253,6 +375,38 @@ TEST(PatternFile, AByteOrderMarkAtTheStartIsSkipped) {
         EXPECT_STREQ(imported.game.name.c_str(), "Glider");
         EXPECT_EQ(cellsOf(imported.game), placed(gliderPicture));
     }
+    const PatternImport imported = lif("\xEF\xBB\xBF" + life106(gliderPicture));
+    ASSERT_TRUE(imported.ok()) << imported.message;
+    EXPECT_EQ(cellsOf(imported.game), placed(gliderPicture));
+}
+
+// Life 1.05's blocks may overlap and Life 1.06 may list a cell again; each counts once.
+TEST(PatternFile, LifeFilesPlaceTheirCellsWhereTheirNumbersSay) {
+    const struct {
+        const char* what;
+        std::string text;
+        Picture picture;
+        int64_t dropped;
+    } cases[] = {
+        {"a cell listed twice", "#Life 1.06\n5 5\n6 5\n5 5\n", {"OO"}, 0},
+        {"comments and blank lines", "#Life 1.06\n#D two\n\n5 5\n \n6 5\n", {"OO"}, 0},
+        {"overlapping blocks", "#Life 1.05\n#P 0 0\n**\n#P 1 0\n**\n", {"OOO"}, 0},
+        {"rows before any #P lie at 0 0", "#Life 1.05\n*\n#P 2 1\n*\n", {"O..", "..O"}, 0},
+        {"a block after blank rows", "#Life 1.05\n#P 0 0\n*\n\n*\n", {"O", ".", "O"}, 0},
+        {"no cells at all", "#Life 1.05\n#D nothing\n", {"."}, 0},
+        {"line ends of CR LF", "#Life 1.05\r\n#P 0 0\r\n.*\r\n*.\r\n", {".O", "O."}, 0},
+        {"wider than the board", "#Life 1.06\n0 0\n40 0\n", {"O" + std::string(39, '.') + "O"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PatternImport imported = lif(c.text);
+        ASSERT_TRUE(imported.ok()) << imported.message;
+        EXPECT_EQ(cellsOf(imported.game), placed(c.picture));
+        EXPECT_EQ(imported.droppedCells, c.dropped);
+    }
+    EXPECT_STREQ(lif("#Life 1.06\n-2147483647 0\n2147483647 0\n").message.c_str(),
+                 "None of the 2 cells of 'from-file' fit on the 40 × 40 board.")
+        << "the numbers do not decide what is allocated";
 }
 
 // Of Golly's Life patterns, 30 imported as empty games and nothing was said.
@@ -339,9 +493,11 @@ TEST(PatternFile, TheNameComesFromTheNameLineOrElseTheFile) {
 }
 
 TEST(PatternFile, APatternPathIsKnownByItsExtension) {
-    for (const char* path : {"glider.rle", "a/b c.RLE", "gun.cells", "x.v2.Cells"})
+    for (const char* path :
+         {"glider.rle", "a/b c.RLE", "gun.cells", "x.v2.Cells", "a.lif", "b.LIFE"})
         EXPECT_TRUE(IsPatternPath(path)) << path;
-    for (const char* path : {"games.txt", "rle", ".rle", "glider.rle.txt", "cells/glider", ""})
+    for (const char* path :
+         {"games.txt", "rle", ".rle", "glider.rle.txt", "cells/glider", "a.li", ""})
         EXPECT_FALSE(IsPatternPath(path)) << path;
 }
 
@@ -356,8 +512,11 @@ TEST(PatternFile, ImportChoosesTheReaderByTheExtension) {
     } cases[] = {
         {folder.write("my glider.rle", "x = 3, y = 3\nbo$2bo$3o!"), "my glider", ""},
         {folder.write("Glider.v2.CELLS", ".O.\n..O\nOOO\n"), "Glider.v2", ""},
+        {folder.write("glider 1.06.lif", life106(gliderPicture)), "glider 1.06", ""},
+        {folder.write("glider.life", life105(gliderPicture, 2)), "glider", ""},
         {folder.write("glider.txt", "x = 3, y = 3\nbo$2bo$3o!"), "",
-         "'" + folder.path("glider.txt") + "' is neither a .rle nor a .cells pattern file."},
+         "'" + folder.path("glider.txt") +
+             "' is not a pattern file: its extension is none of .rle, .cells, .lif and .life."},
         {folder.path("folder.rle"), "",
          "'" + folder.path("folder.rle") + "' is a folder, not a pattern file."},
         {folder.path("pipe.cells"), "",

@@ -16,10 +16,6 @@
 
 namespace {
 
-const char* const usage =
-    "korvi --show [--title NAME] [--image FILE] [--popup NAME] [--post N:SECONDS]\n"
-    "             [-e STATEMENT | SCRIPT]...";
-
 struct Posted {
     int number;
     float seconds;
@@ -183,7 +179,7 @@ int main(int argc, char* argv[]) {
     try {
         line = parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "korvi: " << error.what() << "; usage:\n" << usage << "\n";
+        std::cerr << "korvi: " << error.what() << "; see korvi --help\n";
         return 2;
     }
     const std::optional<std::vector<std::string>> requests = requestsOf(line);

@@ -1,0 +1,3 @@
+#include "fuzz/FuzzTarget.h"
+
+KORVI_FUZZ_TARGET(runLifPattern)

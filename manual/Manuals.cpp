@@ -1,0 +1,5 @@
+#include "manual/Manuals.h"
+
+std::vector<const Manual*> everyManual() {
+    return {&korviManual(), &tomeoPackManual(), &korviClientManual()};
+}
