@@ -74,11 +74,17 @@ smoke_wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# A busy machine may keep a new window manager from its display for a moment: it is tried
+# again.
 smoke_wm() {
     command -v openbox >/dev/null || smoke_fail "openbox is missing: run scripts/install-deps.sh"
-    openbox >"$SMOKE_DIR/openbox.log" 2>&1 &
-    SMOKE_PIDS+=("$!")
-    smoke_poll 10 smoke_wm_running || smoke_fail "openbox did not start: $(cat "$SMOKE_DIR/openbox.log")"
+    local try
+    for try in 1 2 3; do
+        openbox >"$SMOKE_DIR/openbox.log" 2>&1 &
+        SMOKE_PIDS+=("$!")
+        smoke_poll 10 smoke_wm_running && return 0
+    done
+    smoke_fail "openbox did not start: $(cat "$SMOKE_DIR/openbox.log")"
 }
 
 # A killed process's wait fails, which must not end the clean-up early.
