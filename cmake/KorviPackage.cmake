@@ -14,7 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The run-time dependencies come from the libraries the programs load; building against the
 # package needs Qt's development files, which its CMake and pkg-config files ask for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/engine ${PROJECT_BINARY_DIR}/help)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/engine ${PROJECT_BINARY_DIR}/help
+    ${PROJECT_BINARY_DIR}/platform)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-base-dev)
 # Loaded as Qt plugins, which the libraries' dependencies do not show: the windows' icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)

@@ -1,4 +1,4 @@
-#include "client/LogFolder.h"
+#include "platform/LogFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
