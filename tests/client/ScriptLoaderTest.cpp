@@ -118,11 +118,20 @@ TEST_F(LoadScriptTest, AFileLargerThanAScriptMayBeIsRefusedUnread) {
 }
 
 // Before the pass ends: the game's own statements rely on the script's subpictures.
-TEST_F(LoadScriptTest, TheStatementsRunAtOnceAndALastOneWithoutLineEndIsLost) {
-    LoadScript(
-        scriptFile("Korvi script file\nA colour red;\n\nB link C,\n colour blue;\nD colour red;"));
+TEST_F(LoadScriptTest, TheStatementsRunAtOnce) {
+    LoadScript(scriptFile("Korvi script file\nA colour red;\n\nB link C,\n colour blue;\n"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"C", "B", "A", "root"}));
+}
+
+// The last statement was lost without a word.
+TEST_F(LoadScriptTest, ALastLineWithoutLineEndIsNotRunAndTheUserIsWarned) {
+    const String path = scriptFile("Korvi script file\nA colour red;\nD colour\x1B;");
+    LoadScript(path);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "other: The last line of file '" + std::string(path.c_str()) +
+                                  "' has no line end and was not run:\nD colour\\x1B;"});
+    EXPECT_EQ(subpictures(), (std::vector<std::string>{"A", "root"}));
 }
 
 TEST_F(LoadScriptTest, RefusedStatementsAreToldAndStopTheScript) {
