@@ -108,7 +108,7 @@ bool pickSolid(const Prim3D& item, const Outline& outline, const PresentState& s
         if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
             hits.add(i);
     });
-    return hits.push(state.path(), itemKind(item.keyNumber()).keyword);
+    return hits.push(state.path(), keywords[item.keyNumber()].word);
 }
 
 } // namespace

@@ -56,8 +56,6 @@ constexpr std::array<Presenter, keywordCount> presenters{{
     {keyPrism, as<Prim3D, presentSolid>},
     {keyPyram, as<Prim3D, presentSolid>},
     {keyBasket, as<Prim3D, presentSolid>},
-    {33, nothing},
-    {34, nothing},
 }};
 static_assert(coversEveryKeyInOrder(presenters), "one presenter per key number");
 

@@ -223,8 +223,6 @@ private:
         {keyPrism, &PictureMaker::solid},
         {keyPyram, &PictureMaker::solid},
         {keyBasket, &PictureMaker::solid},
-        {33, nullptr},
-        {34, nullptr},
     }};
     static_assert(coversEveryKeyInOrder(rows), "arguments for every key number");
 
