@@ -45,23 +45,17 @@ void warnOfUnfinished(const ScriptText& script, const String& path) {
                                           shownBytes(script.unfinished->text).c_str());
 }
 
-// The engine's answers quote the script, bytes that a message shows escaped.
-String resultsOf(ClientEngine& korvi) {
-    std::string results;
-    for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
-        results += shownBytes(text.c_str());
-    return results.c_str();
-}
-
 // The statements run together with one decoder, as a run of the request queue would, so that
 // the verdict read afterwards is the script's own and not that of an earlier run.
 void runScript(const String& statements, const String& path) {
     ClientEngine* korvi = AppAdmin::instance().engine();
     assert(korvi && "LoadScript after AppAdmin::Initiate");
-    korvi->Query(statements);
-    const String results = resultsOf(*korvi);
-    if (!korvi->RunOK())
-        ShowMessage(MsgKind::Error, "Invalid script detected in file '" + path + "'.\n" + results);
+    const bool ran = korvi->Query(statements);
+    const String answer = readResults(*korvi);
+    if (ran)
+        return;
+    logRefusal("the script of file '" + path + "'", answer);
+    ShowMessage(MsgKind::Error, "Invalid script detected in file '" + path + "'.\n" + answer);
 }
 
 } // namespace

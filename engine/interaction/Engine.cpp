@@ -83,10 +83,13 @@ bool Engine::runRequests() {
     SubContext target(picture, results);
     SubDec decoder(target);
     int read = 0;
+    refusedText = String();
     for (const String& request : requests) {
         decoder.read(request);
-        if (!decoder.ok())
+        if (!decoder.ok()) {
+            refusedText = request;
             break;
+        }
         ++read;
     }
     refusedAt = decoder.ok() ? std::nullopt : std::optional<int>(read);

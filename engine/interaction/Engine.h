@@ -44,6 +44,8 @@ public:
     // Where the last run stopped: the refused request's place in its queue, from 0; none when
     // the run read every request.
     std::optional<int> refusedRequest() const { return refusedAt; }
+    // The text of that request; the empty text when there is none.
+    const String& refusedRequestText() const { return refusedText; }
     // Whether the last run's requests ended inside a statement, which was then not made.
     bool endedInsideStatement() const { return unfinished; }
     // Decodes one statement at once, without the queue; the structure test follows, and only
@@ -128,5 +130,6 @@ private:
     bool yUp = false;
     // Of the last run.
     std::optional<int> refusedAt;
+    String refusedText;
     bool unfinished = false;
 };

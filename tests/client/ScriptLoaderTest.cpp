@@ -134,10 +134,15 @@ TEST_F(LoadScriptTest, ALastLineWithoutLineEndIsNotRunAndTheUserIsWarned) {
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"A", "root"}));
 }
 
-TEST_F(LoadScriptTest, RefusedStatementsAreToldAndStopTheScript) {
+TEST_F(LoadScriptTest, RefusedStatementsAreToldAndLoggedAndStopTheScript) {
     const String path =
         scriptFile("Korvi script file\nA colour red;\nB colour 256;\nC colour blue;\n");
+    StreamCapture clientLines(clientLog());
     LoadScript(path);
+    EXPECT_EQ(clientLines.str(), "Korvi Script file '" + std::string(path.c_str()) +
+                                     "' opened\nRefused: the script of file '" +
+                                     std::string(path.c_str()) +
+                                     "'\n  Unrecognised token:    '256'\n");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Invalid script detected in file '" +
                                                        std::string(path.c_str()) +
                                                        "'.\nUnrecognised token:    '256'"});
@@ -167,6 +172,16 @@ TEST_F(LoadScriptTest, AnEarlierRunsVerdictIsNotTheScripts) {
     EXPECT_EQ(messages.shown.size(), 1u);
     LoadScript(scriptFile("Korvi script file\n"));
     EXPECT_EQ(messages.shown.size(), 1u) << "an empty script is sound";
+}
+
+// The real engine tells which of a pass's statements it refused; the script's own statements
+// run before the game's queue them.
+TEST_F(LoadScriptTest, APassLogsTheStatementItsRunRefused) {
+    Submit("A colour red;", false);
+    Submit("B colour 256;", false);
+    StreamCapture clientLines(clientLog());
+    HandleResponse();
+    EXPECT_EQ(clientLines.str(), "Refused: B colour 256;\n  Unrecognised token:    '256'\n");
 }
 
 } // namespace

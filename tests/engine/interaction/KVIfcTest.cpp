@@ -65,10 +65,12 @@ TEST_F(Interface, ARefusedRequestStopsTheRunAndDropsTheRest) {
     EXPECT_EQ(run({"A pos 1;", "B colour 999;", "C pos 3;"}),
               (Texts{"Unrecognised token: ", "   '999'"}));
     EXPECT_FALSE(korvi.RunOK());
+    EXPECT_STREQ(korvi.RefusedRequest().c_str(), "B colour 999;");
     korvi.ListSubpix();
     EXPECT_EQ(results(), (Texts{"B", "A", "root"}));
     EXPECT_TRUE(korvi.RunOK());
     EXPECT_EQ(run({}), (Texts{"Script run OK"})) << "the dropped request stays dropped";
+    EXPECT_STREQ(korvi.RefusedRequest().c_str(), "") << "a run that read every request";
 }
 
 TEST_F(Interface, AStatementMayRunOverSeveralRequests) {
