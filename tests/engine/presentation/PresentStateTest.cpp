@@ -2,7 +2,7 @@
 
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
-#include "engine/presentation/ItemPresenters.h"
+#include "engine/presentation/Walk.h"
 
 #include <cmath>
 #include <limits>

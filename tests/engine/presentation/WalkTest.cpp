@@ -1,6 +1,7 @@
+#include "engine/presentation/Walk.h"
+
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
-#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 
 #include <string>
