@@ -191,14 +191,6 @@ String Engine::nextResponse() {
     return String();
 }
 
-std::vector<std::pair<String, String>> Engine::pathAhead() const {
-    std::vector<std::pair<String, String>> elements;
-    for (const List::Node* node = pathPos; node; node = node->next)
-        elements.emplace_back(ResponsePath::elementOf(node).key,
-                              ResponsePath::elementOf(node).value);
-    return elements;
-}
-
 // --- The canvas and the picks ---
 
 void Engine::setCanvas(std::unique_ptr<Canvas> canvas) {

@@ -12,8 +12,6 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 class Canvas;
 class Drag;
@@ -76,8 +74,6 @@ public:
     // The next value of the response path. At its end it runs the queued requests, presents
     // the picture when they succeeded, and answers the empty text.
     String nextResponse();
-    // The elements not yet read, as (key, value), without reading them.
-    std::vector<std::pair<String, String>> pathAhead() const;
 
     // --- The canvas and the picks ---
 

@@ -51,8 +51,8 @@ TEST_F(Dragging, OutcomesByMode) {
 
 TEST_F(Dragging, TheDragNameAndValueStandBetweenTheHitSubpictureAndItsAncestors) {
     picture("drag pos mover, scale 2, box 10;");
-    drag({110, 105}, {{130, 105}, {150, 105}});
-    EXPECT_EQ(elements(), "link:root | link:mover | drag:20.000j0.000 | link:D | box:0 1 | *:end");
+    EXPECT_EQ(drag({110, 105}, {{130, 105}, {150, 105}}),
+              "root | mover | 20.000j0.000 | D | 0 1 | end");
 }
 
 TEST_F(Dragging, ClicksThatDoNotDrag) {
