@@ -171,6 +171,20 @@ TEST_F(Interface, ManyLargeImagesAreTooLargeToShow) {
               (Texts{"Picture too large to show: a walk meets at most 1000000 elements"}));
 }
 
+// The structure test passes over a picture unchanged since its last check; loading a bitmap
+// changes it without a statement, and was not counted as a change.
+TEST_F(Interface, ABitmapLoadedAfterTheCheckIsWeighedAtTheNextRun) {
+    std::string many = "root link P; P image 'big'";
+    for (int i = 0; i < 245; ++i)
+        many += ", + image 'big'";
+    EXPECT_EQ(run({many + ";"}), (Texts{"Script run OK"})) << "no bitmap: each weighs 1";
+    const QTemporaryDir dir;
+    korvi.LoadImageA(blackBitmap(dir.filePath("big.bmp").toStdString(), 1024, 1024).c_str());
+    path(); // its end runs the empty queue, and the structure test follows
+    EXPECT_EQ(results(),
+              (Texts{"Picture too large to show: a walk meets at most 1000000 elements"}));
+}
+
 TEST_F(Interface, ARequestLongerThanTheStepBoundFailsTheRun) {
     const Texts answer = run({"A pos 1; " + std::string(100000, ' ') + "B pos 2;"});
     ASSERT_EQ(answer.size(), 1u);
