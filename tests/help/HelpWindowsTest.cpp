@@ -24,12 +24,13 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-// Seven topics: references with capitals inside them, capitalised words inside sentences, a
+// Seven topics: references with capitals inside them, capitalised words inside sentences (of
+// one letter, which is no word, and of two), a
 // text that begins with the word searched for, and CR LF lines before two references.
 const char* const lifeHelp = "#intro Introduction\n"
                              "Welcome. Read Game of Life first.\n"
                              "#game Game of Life\n"
-                             "The Board shows Cells; read Rules and A note.\n"
+                             "The Board shows Cells; read Rules and A note by Jo here.\n"
                              "#living Living cells\n"
                              "Cells live on a board.\n"
                              "#rules Rules\n"
@@ -270,6 +271,24 @@ TEST_F(HelpWindowsTest, ASingleClickOnAReferenceFollowsNothingButThePointerShows
     }
 }
 
+// A reference selected with the mouse was followed while the button was still down, so that
+// the mouse went on selecting in the topic it led to.
+TEST_F(HelpWindowsTest, AReferenceIsFollowedOnlyOnceTheMouseButtonIsUp) {
+    QDialog* topic = showTopic(6);
+    QWidget* page = view()->viewport();
+    const QPoint reference = placeOf(*view(), "Rules");
+    QTest::mousePress(page, Qt::LeftButton, {}, reference);
+    QTextCursor selection(view()->document());
+    selection.setPosition(int(view()->toPlainText().indexOf("Rules")));
+    selection.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    view()->setTextCursor(selection);
+    settle();
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends") << "while the button is down";
+    QTest::mouseRelease(page, Qt::LeftButton, {}, reference);
+    settle();
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 4: rules");
+}
+
 // The text of the reference the keyboard is on, as the view marks it; empty for none.
 QString markedReference(const QTextEdit& view) {
     const QList<QTextEdit::ExtraSelection> marks = view.extraSelections();
@@ -311,7 +330,7 @@ TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalicButNotInsideRefe
         std::initializer_list<const char*> underlined;
     } cases[] = {
         {0, {}, {"Game of Life"}},
-        {1, {"Board", "Cells"}, {"Rules"}},
+        {1, {"Board", "Cells", "Jo"}, {"Rules"}},
         {6, {"Word"}, {"Introduction", "Rules"}},
     };
     for (const auto& c : cases) {
