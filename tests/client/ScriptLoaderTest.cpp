@@ -74,6 +74,7 @@ TEST_F(LoadScriptTest, OnlyTheFirst17CharactersOfTheFirstLineMakeAScript) {
         {"A colour red;\nKorvi script file\n", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
         messages.shown.clear();
         StreamCapture clientLines(clientLog());
         const String path = scriptFile(c.content);
@@ -82,8 +83,7 @@ TEST_F(LoadScriptTest, OnlyTheFirst17CharactersOfTheFirstLineMakeAScript) {
         EXPECT_EQ(messages.shown, c.script
                                       ? std::vector<std::string>{}
                                       : std::vector<std::string>{"error: File '" + name +
-                                                                 "' is not a Korvi input file"})
-            << c.content;
+                                                                 "' is not a Korvi input file"});
         EXPECT_EQ(clientLines.str(), c.script ? "Korvi Script file '" + name + "' opened\n" : "");
     }
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"A", "root"}));

@@ -192,13 +192,18 @@ TEST_F(HelpWindowsTest, AMarkShowsItsTopicAndAnUnknownMarkTheFirst) {
 }
 
 TEST_F(HelpWindowsTest, ViewingTheLineOfTopicFiveWithOnlyTheIndexOpenShowsTopicFive) {
-    const std::function<void(QListWidget*, QListWidgetItem*)> choices[] = {
-        [](QListWidget* list, QListWidgetItem*) { click(list->window(), "&View"); },
-        [](QListWidget* list, QListWidgetItem* line) {
-            doubleClick(list->viewport(), list->visualItemRect(line).center());
-        },
+    const struct {
+        const char* name;
+        std::function<void(QListWidget*, QListWidgetItem*)> choose;
+    } choices[] = {
+        {"View", [](QListWidget* list, QListWidgetItem*) { click(list->window(), "&View"); }},
+        {"a double click",
+         [](QListWidget* list, QListWidgetItem* line) {
+             doubleClick(list->viewport(), list->visualItemRect(line).center());
+         }},
     };
-    for (const auto& choose : choices) {
+    for (const auto& [name, choose] : choices) {
+        SCOPED_TRACE(name);
         HelpMgr::Help("Index");
         ASSERT_NE(indexWindow(), nullptr);
         ASSERT_EQ(topicWindow(), nullptr);
@@ -259,11 +264,13 @@ TEST_F(HelpWindowsTest, ASingleClickOnAReferenceFollowsNothingButThePointerShows
     settle();
     EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends");
     const struct {
+        const char* name;
         QPoint place;
         Qt::CursorShape shape;
-    } cases[] = {{reference, Qt::PointingHandCursor},
-                 {placeOf(*view(), "Second"), Qt::IBeamCursor}};
+    } cases[] = {{"on the reference", reference, Qt::PointingHandCursor},
+                 {"on plain text", placeOf(*view(), "Second"), Qt::IBeamCursor}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QMouseEvent move(QEvent::MouseMove, c.place, page->mapToGlobal(c.place), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(page, &move);
@@ -403,19 +410,20 @@ TEST_F(HelpWindowsTest, TopicsThatCannotBeShownLeaveTheWindowAsItWas) {
     HelpMgr::SetFile(
         write("unmarked.hlp", scrambled("#one One\r\ntext\r\n# Unmarked\r\nx\r\n")).c_str());
     for (int topic : {1, 2, -1}) {
+        SCOPED_TRACE(topic);
         showTopic(0);
         EXPECT_TRUE(help.Open(topic));
-        EXPECT_EQ(topicWindow()->windowTitle(), "Help Topic 1: one") << topic;
+        EXPECT_EQ(topicWindow()->windowTitle(), "Help Topic 1: one");
     }
 }
 
 TEST_F(HelpWindowsTest, TheWindowsGoWithTheirFileAndTheTopicStays) {
     showTopic(4);
     HelpMgr::Help("Index");
-    const QPointer<QDialog> windows[] = {topicWindow(), indexWindow()};
+    const QPointer<QDialog> topic = topicWindow(), index = indexWindow();
     HelpMgr::SetFile(path("other.hlp").c_str());
-    for (const QPointer<QDialog>& window : windows)
-        EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(topic.isNull()) << "the topic window";
+    EXPECT_TRUE(index.isNull()) << "the index window";
     EXPECT_EQ(HelpMgr::currentTopic, 4);
 }
 
@@ -529,12 +537,13 @@ TEST_F(HelpWindowsTest, AMissingControlIsReportedWithItsText) {
         {[] { return indexWindow()->findChild<QListWidget*>(); }, "No listbox in Help"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         HelpMgr::Help("");
         HelpMgr::Help("Index");
         delete c.control();
         try {
             help.Open(1);
-            ADD_FAILURE() << "nothing thrown for " << c.text;
+            ADD_FAILURE() << "nothing thrown for ";
         } catch (const std::logic_error& error) {
             EXPECT_STREQ(error.what(), c.text);
         }

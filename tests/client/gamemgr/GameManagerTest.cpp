@@ -412,6 +412,7 @@ TEST_F(GameManager, TheNameFieldTakesNoMoreThanAGameFileHolds) {
         {QString(997, 'x') + QString::fromUtf8("\xc3\xa9"), QString(997, 'x') + "\u00e9"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.mid(997).toStdString());
         field()->setText(c.typed.left(997));
         field()->end(false);
         for (const QChar typed : c.typed.mid(997)) // keyClicks knows only ASCII

@@ -196,8 +196,9 @@ TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
         {cells, "x = 3, y = 3\nbo$2bo$3o!", "Line 1: 'x' is neither . (dead) nor O (live)."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         const PatternImport imported = c.read(c.text);
-        EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
+        EXPECT_STREQ(imported.message.c_str(), c.message);
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
 }
@@ -237,10 +238,10 @@ TEST(PatternFile, AZeroByteIsRefusedWithItsLine) {
         {cells, ".O.\n.\0O\n"s, 2},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(shownBytes(c.text));
         const PatternImport imported = c.read(c.text);
         EXPECT_EQ(imported.message.c_str(),
-                  "Line " + std::to_string(c.line) + ": a zero byte, which no pattern file holds.")
-            << shownBytes(c.text);
+                  "Line " + std::to_string(c.line) + ": a zero byte, which no pattern file holds.");
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
 }
@@ -334,8 +335,10 @@ TEST(PatternFile, TheNameComesFromTheNameLineOrElseTheFile) {
         {cells("!name: not a name line\nO\n"), "from-file"},
         {cells(("!Name: " + longName + "\nO\n").c_str()), std::string(999, 'n')},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(c.imported.game.name.c_str(), c.name);
+    }
 }
 
 TEST(PatternFile, APatternPathIsKnownByItsExtension) {

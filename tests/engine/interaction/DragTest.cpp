@@ -42,6 +42,7 @@ TEST_F(Dragging, OutcomesByMode) {
         {"drag scale, circle 50;", {150, 100}, {100, 250}, "3.000j3.000k1.000"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.items) + " to " + textOf(c.release).c_str());
         picture(c.items);
         const std::string front = std::string("root | drag | ") + c.outcome + " | D | ";
         EXPECT_EQ(drag(c.press, {c.release}).substr(0, front.size()), front) << c.items;

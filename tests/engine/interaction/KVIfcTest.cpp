@@ -128,6 +128,7 @@ TEST_F(Interface, APictureBeyondTheWalkBoundsIsNotShown) {
         {lattice, "Picture too large to show: a walk meets at most 1000000 elements"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
         korvi.Clear();
         EXPECT_EQ(run(c.requests), (Texts{c.verdict}));
         EXPECT_FALSE(korvi.RunOK());

@@ -140,20 +140,24 @@ TEST_F(CanvasWindow, TheClientsCloseQueryMayKeepTheWindowOpen) {
         ++asked;
         return answer;
     });
-    const std::function<void()> closings[] = {
-        [&] { QTest::mouseClick(button("exit"), Qt::LeftButton); },
-        [&] { QTest::keyClick(keyField, Qt::Key_Escape); },
-        [&] { dialog->close(); },
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closings[] = {
+        {"Exit", [&] { QTest::mouseClick(button("exit"), Qt::LeftButton); }},
+        {"Escape", [&] { QTest::keyClick(keyField, Qt::Key_Escape); }},
+        {"the window's close button", [&] { dialog->close(); }},
     };
     inWindow([&] {
-        for (const auto& close : closings) {
+        for (const auto& [name, close] : closings) {
+            SCOPED_TRACE(name);
             const int before = asked;
             close();
             EXPECT_EQ(asked, before + 1);
             EXPECT_TRUE(dialog->isVisible());
         }
         answer = true;
-        closings[0]();
+        closings[0].close();
         EXPECT_FALSE(dialog->isVisible()) << "a yes closes it";
     });
     answer = false;
@@ -449,6 +453,7 @@ TEST_F(CanvasWindow, TheTitleNamesTheWindowAndItsHelpFile) {
         const char* helpFile;
     } cases[] = {{"window-title-test", "window-title-test.hlp"}, {"nameless", "Korvi.hlp"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
         korvi.SetTitle(c.title);
         LogCapture log;
         inWindow([&] {
