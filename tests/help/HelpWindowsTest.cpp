@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -502,9 +504,11 @@ TEST_F(HelpWindowsTest, TextHeadAndListAreDarkBlueOnPaleYellow) {
         const QColor text = darkest(*widget);
         EXPECT_GT(text.blue(), text.red() + 40) << "text drawn in dark blue";
     }
-    const QFontInfo font(view()->font());
-    EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
-    EXPECT_EQ(font.pointSize(), 10);
+    // Measured: Qt reports some monospaced fonts (Noto Sans Mono) as not of fixed pitch.
+    const QFontMetrics letters(view()->font());
+    EXPECT_EQ(letters.horizontalAdvance('i'), letters.horizontalAdvance('W'))
+        << "monospaced: " << QFontInfo(view()->font()).family().toStdString();
+    EXPECT_EQ(QFontInfo(view()->font()).pointSize(), 10);
 }
 
 // The topic window opens beside the window the reader works in, not over it, and where the
