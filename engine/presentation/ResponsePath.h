@@ -34,11 +34,9 @@ class ResponsePath {
 public:
     // Pushes a new element and ends any merging.
     void pushPlain(const char* key, const String& value);
-    // Appends the numbers (in decimal, separated by blanks) to the last merged value when key
-    // equals the last merged key; otherwise pushes a new element holding them, which later
-    // merges extend.
-    void pushMerged(const char* key, const String& numbers);
-    // Pushes the hit plainly or merged.
+    // Pushes the hit: plainly, or merged, when its numbers (in decimal, separated by blanks)
+    // are appended to the last merged value if the key equals the last merged key, and
+    // otherwise start a new element that later merges extend.
     void push(const Hit& hit);
     // Replaces, in place, the value of the element nearest the front with that key; false
     // when there is none.
@@ -51,6 +49,8 @@ public:
     static const PathElem& elementOf(const List::Node* node);
 
 private:
+    void pushMerged(const char* key, const String& numbers);
+
     List elements;
     // The key and element of the last merged push; lastKey counts only while lastMerged is
     // set, which a plain push and clearing end.
