@@ -2,9 +2,11 @@
 
 #include "client/ClientEngine.h"
 #include "client/ClientLog.h"
+#include "core/Bytes.h"
 
 #include <cassert>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -97,8 +99,9 @@ void AppAdmin::respond() {
         dispatch(first, next);
         first = next;
     }
-    while (korvi->ResultQ().Length() > 0) {
-    }
+    const String answer = readResults(*korvi);
+    if (!korvi->RunOK())
+        logRefusal(korvi->RefusedRequest(), answer);
 }
 
 void AppAdmin::dispatch(const String& name, const String& argument) const {
@@ -123,10 +126,24 @@ void Submit(const String& statement, bool query) {
     ClientEngine* korvi = AppAdmin::instance().engine();
     if (!korvi)
         return;
-    if (query)
-        korvi->Query(statement);
-    else
+    if (!query)
         korvi->RequestQ(statement);
+    else if (!korvi->Query(statement))
+        logRefusal(statement, readResults(*korvi));
+}
+
+String readResults(ClientEngine& korvi) {
+    std::string results;
+    for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
+        results += shownBytes(text.c_str());
+    return results.c_str();
+}
+
+// A run that failed the structure test refused no statement of its own.
+void logRefusal(const String& what, const String& answer) {
+    if (what.Length() > 0)
+        clientLog() << "Refused: " << shownBytes(what.c_str()) << "\n  ";
+    clientLog() << answer << std::endl;
 }
 
 void PostPick(const VX& v, float seconds) {

@@ -68,7 +68,8 @@ public:
     // Needs the engine.
     void Begin(int32_t n);
     // One response pass: the path to its end, each element looked up as a handler name, then
-    // the results read and dropped. Nothing without an engine.
+    // the results read; a refused statement goes to the client log with the engine's answer.
+    // Nothing without an engine.
     void respond();
 
     ClientEngine* engine() const { return korvi; }
@@ -93,9 +94,16 @@ private:
 
 // The response callback handed to the engine: one response pass.
 void HandleResponse();
-// A statement for the engine: decoded at once with query set, queued otherwise. Nothing
-// before the administrator has an engine.
+// A statement for the engine: decoded at once with query set, queued otherwise. A refused
+// query goes to the client log with the engine's answer, which it reads. Nothing before the
+// administrator has an engine.
 void Submit(const String& statement, bool query);
+// Every text of the result queue, read to its end and joined; they may quote statements, whose
+// bytes are shown escaped.
+String readResults(ClientEngine& korvi);
+// Writes to the client log that the engine refused what (a statement, its bytes shown escaped),
+// and why.
+void logRefusal(const String& what, const String& answer);
 // A pick at the posted event number v.y after the delay, through the canvas window.
 void PostPick(const VX& v, float seconds);
 // The canvas window opens with a square canvas.

@@ -38,6 +38,8 @@ public:
     virtual String ResultQ() = 0;
     // Whether the engine's most recent run or query succeeded.
     virtual bool RunOK() = 0;
+    // The statement the most recent run of the queue refused; the empty text when none.
+    virtual String RefusedRequest() = 0;
     // Asks the canvas window for a pick at the posted event number v.y after the delay.
     virtual void Post(const VX& v, float seconds) = 0;
 };

@@ -50,6 +50,10 @@ bool KVIfcEngine::RunOK() {
     return korvi.RunOK();
 }
 
+String KVIfcEngine::RefusedRequest() {
+    return korvi.RefusedRequest();
+}
+
 void KVIfcEngine::SquareCanvas() {
     korvi.SquareCanvas();
 }

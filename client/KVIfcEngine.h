@@ -22,6 +22,7 @@ public:
     bool Query(const String& statement) override;
     String ResultQ() override;
     bool RunOK() override;
+    String RefusedRequest() override;
     void Post(const VX& v, float seconds) override;
 
 private:

@@ -47,7 +47,6 @@ void onShift(String);
 // The handlers register in this order, after their application.
 Appl lifeapp("lifeapp");
 Sub initSub("init", onInit);
-Sub rootSub("root", nullptr);
 Sub boardSub("board", onBoard);
 Sub infoSub("info", nullptr);
 Sub trigSub("trig", onTrig);

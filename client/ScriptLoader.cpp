@@ -4,46 +4,45 @@
 #include "client/ClientEngine.h"
 #include "client/ClientLog.h"
 #include "core/Bytes.h"
+#include "core/ScriptText.h"
 #include "korvi/Messenger.h"
 #include "korvi/Tomeo.h"
 
 #include <cassert>
-#include <cstring>
 #include <ostream>
 #include <string>
 
 namespace {
 
-constexpr const char* scriptHeader = "Korvi script file";
-
-// The header's 17 characters begin the line, exactly; a shorter line never matches.
-bool isScriptHeader(const char* line) {
-    return line && std::strncmp(line, scriptHeader, std::strlen(scriptHeader)) == 0;
+// The bytes read; none when the file could not be.
+std::string_view bytesOf(const memFile& file) {
+    return file.Buffer() ? std::string_view(file.Buffer(), size_t(file.Length()))
+                         : std::string_view();
 }
 
-// The rest of the file, one statement a line, as one text.
-String statementsOf(memFile& file) {
+// One statement a line, as one text.
+String statementsOf(const ScriptText& script) {
     std::string statements;
-    for (const char* line = file.getLine(); line; line = file.getLine())
-        statements.append(line).push_back('\n');
+    for (const ScriptLine& line : script.lines)
+        statements.append(line.text).push_back('\n');
     return String(statements.c_str());
 }
 
 // What keeps a script that was read from being run; empty when nothing does.
-String unreadable(const memFile& file) {
+String unreadable(const memFile& file, const ScriptText& script) {
     if (file.TooLarge())
         return "is larger than " + memFile::MaxSize() + ", the most a Korvi input file may hold";
-    if (const int64_t line = file.ZeroByteLine())
-        return "holds a zero byte on line " + String(int(line));
+    if (script.zeroByteLine != 0)
+        return "holds a zero byte on line " + String(int(script.zeroByteLine));
     return String();
 }
 
-// The engine's answers quote the script, bytes that a message shows escaped.
-String resultsOf(ClientEngine& korvi) {
-    std::string results;
-    for (String text = korvi.ResultQ(); text.Length() > 0; text = korvi.ResultQ())
-        results += shownBytes(text.c_str());
-    return results.c_str();
+// A last line without its line end is not run, but not silently either.
+void warnOfUnfinished(const ScriptText& script, const String& path) {
+    if (script.unfinished)
+        ShowMessage(MsgKind::Warning, "The last line of file '" + path +
+                                          "' has no line end and was not run:\n" +
+                                          shownBytes(script.unfinished->text).c_str());
 }
 
 // The statements run together with one decoder, as a run of the request queue would, so that
@@ -51,10 +50,12 @@ String resultsOf(ClientEngine& korvi) {
 void runScript(const String& statements, const String& path) {
     ClientEngine* korvi = AppAdmin::instance().engine();
     assert(korvi && "LoadScript after AppAdmin::Initiate");
-    korvi->Query(statements);
-    const String results = resultsOf(*korvi);
-    if (!korvi->RunOK())
-        ShowMessage(MsgKind::Error, "Invalid script detected in file '" + path + "'.\n" + results);
+    const bool ran = korvi->Query(statements);
+    const String answer = readResults(*korvi);
+    if (ran)
+        return;
+    logRefusal("the script of file '" + path + "'", answer);
+    ShowMessage(MsgKind::Error, "Invalid script detected in file '" + path + "'.\n" + answer);
 }
 
 } // namespace
@@ -62,15 +63,17 @@ void runScript(const String& statements, const String& path) {
 void LoadScript(const String& path) {
     memFile file(path);
     file.readFile();
-    if (const String problem = unreadable(file); problem.Length() > 0) {
+    const ScriptText script = readScript(bytesOf(file));
+    if (const String problem = unreadable(file, script); problem.Length() > 0) {
         ShowMessage(MsgKind::Error, "File '" + path + "' " + problem + "; it was not run.");
         return;
     }
-    if (!isScriptHeader(file.getLine())) {
+    if (!script.header) {
         ShowMessage(MsgKind::Error,
                     String("File '%' is not a Korvi input file").ReplaceFirst('%', path));
         return;
     }
     clientLog() << "Korvi Script file '" << path << "' opened" << std::endl;
-    runScript(statementsOf(file), path);
+    warnOfUnfinished(script, path);
+    runScript(statementsOf(script), path);
 }

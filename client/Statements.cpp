@@ -1,24 +1,23 @@
 #include "client/Statements.h"
 
 #include "client/AppAdmin.h"
+#include "engine/model/KeyNumbers.h"
 
-#include <array>
+#include <span>
 
 namespace {
 
-// The engine's keywords by number; the empty ones have no keyword.
-constexpr std::array<const char*, 33> keywordTexts = {
-    "",       "name", "vis",    "det",    "drag",   "pos",    "orient", "scale", "skew",
-    "persp",  "",     "font",   "colour", "style",  "render", "window", "state", "",
-    "link",   "",     "poster", "locate", "circle", "box",    "text",   "menu",  "image",
-    "figure", "key",  "array",  "prism",  "pyram",  "basket"};
+// The commands, numbered from keywordCount on.
+constexpr Keyword commands[] = {
+    {keywordCount, "clear"},
+    {keywordCount + 1, "unlink"},
+    {keywordCount + 2, "copy"},
+    {keywordCount + 3, "print"},
+};
 
-// The commands from number 33 on.
-constexpr int32_t firstCommand = 33;
-constexpr std::array<const char*, 4> commandTexts = {"clear", "unlink", "copy", "print"};
-
-const char* entry(const auto& table, int32_t index) {
-    return index >= 0 && std::size_t(index) < table.size() ? table[std::size_t(index)] : "";
+// The word in row index of table; the empty text outside it.
+String wordAt(std::span<const Keyword> table, int32_t index) {
+    return index >= 0 && std::size_t(index) < table.size() ? table[std::size_t(index)].word : "";
 }
 
 // The statement being built, shared by every Build and Complete.
@@ -27,11 +26,11 @@ String statementText;
 } // namespace
 
 String Type::keyword() const {
-    return entry(keywordTexts, number);
+    return wordAt(keywords, number);
 }
 
 String Oper::keyword() const {
-    return entry(commandTexts, number - firstCommand);
+    return wordAt(commands, number - keywordCount);
 }
 
 String& Type::Build(const Sub& sub) const {
@@ -47,9 +46,12 @@ void Complete(const String& argument) {
 }
 
 namespace kw {
-const Type name(1), vis(2), det(3), pos(5), orient(6), scale(7), skew(8), persp(9), font(11),
-    colour(12), style(13), render(14), window(15), state(16), link(18), poster(20), locate(21),
-    circle(22), box(23), text(24), menu(25), image(26), figure(27), key(28), array(29), prism(30),
-    pyram(31), basket(32);
-const Oper clear(33), unlink(34), copy(35), print(36);
+const Type name(keyName), vis(keyVis), det(keyDet), pos(keyPos), orient(keyOrient), scale(keyScale),
+    skew(keySkew), persp(keyPersp), font(keyFont), colour(keyColour), style(keyStyle),
+    render(keyRender), window(keyWindow), state(keyState), link(keyLink), poster(keyPoster),
+    locate(keyLocate), circle(keyCircle), box(keyBox), text(keyText), menu(keyMenu),
+    image(keyImage), figure(keyFigure), key(keyKey), array(keyArray), prism(keyPrism),
+    pyram(keyPyram), basket(keyBasket);
+const Oper clear(keywordCount), unlink(keywordCount + 1), copy(keywordCount + 2),
+    print(keywordCount + 3);
 } // namespace kw

@@ -14,7 +14,7 @@ public:
     explicit Type(int32_t number) : number(number) {}
     virtual ~Type() = default;
 
-    // The keyword of the engine's table under the number.
+    // The keyword of the engine's keyword table under the number.
     virtual String keyword() const;
     // Starts the shared statement text: the Sub's name, two blanks and the keyword. A command
     // that takes no argument is completed and submitted at once.
@@ -23,8 +23,8 @@ public:
     const int32_t number;
 };
 
-// A command rather than a keyword: clear, unlink, copy and print, numbered 33 to 36 by the
-// client alone (statements carry the words).
+// A command rather than a keyword: clear, unlink, copy and print, numbered by the client alone
+// from the engine's keywordCount on (statements carry the words).
 class Oper : public Type {
 public:
     using Type::Type;

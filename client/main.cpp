@@ -1,6 +1,6 @@
+#include "client/ClientLog.h"
 #include "client/KorviClientApp.h"
 #include "client/LifeGame.h"
-#include "client/LogFolder.h"
 #include "client/StartArguments.h"
 #include "manual/Manuals.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "KorviClient: " << start.error << "; see KorviClient --help\n";
         return 2;
     }
-    openLogsIn(chooseLogFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    openLogs(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     BeginWithFile(start.file.c_str());
     app.InitInstance();
     return 0;

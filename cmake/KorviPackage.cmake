@@ -18,7 +18,8 @@ set(CPACK_STRIP_FILES ON)
 # The run-time dependencies come from the libraries the programs load; those between the
 # packages from the components' dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/engine ${PROJECT_BINARY_DIR}/help)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/engine ${PROJECT_BINARY_DIR}/help
+    ${PROJECT_BINARY_DIR}/platform)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # The libraries' packages register them with the dynamic linker by a trigger, as Debian's do,
 # in place of the maintainer scripts CPack writes.
@@ -28,6 +29,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/LdconfigTrigger.cmake)
 set(korvi_packages
     "libkorvi|libkorvi0|libs|small interactive picture engine|Korvi draws pictures described in a small picture language and answers clicks,\nkeys and drags on them with a response path. This is its shared library."
     "libtomeo|libtomeo0|libs|help module of the Korvi picture engine|Tomeo reads help files into topics and shows them in topic and index windows\nwith links and text search. This is its shared library."
+    "libkorviplatform|libkorviplatform0|libs|services shared by the Korvi libraries|The messages that Korvi's windows show and the look-up of the data files\ninstalled beside the libraries, shared by the Korvi engine and its help module."
     "dev|libkorvi-dev|libdevel|development files of the Korvi picture engine|The headers of Korvi and Tomeo, the value types they take and return, and the\nfiles for CMake and pkg-config that programs using them build with."
     "tools|korvi-tools|devel|tools of the Korvi picture engine|korvi runs statements of the picture language from a terminal, renders and\npicks the picture or shows it in the canvas window. tomeo-pack checks, packs\nand inspects help files."
     "life|korvi-life|games|Game of Life on the Korvi picture engine|KorviClient plays Conway's Game of Life on a 40 by 40 board, keeps named games\nin game files and imports the Life patterns that players share\n(.rle, .cells, .lif and .life)."
@@ -56,8 +58,9 @@ endforeach()
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 # Each package needs the others of this version that it uses.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-set(CPACK_COMPONENT_LIBKORVI_DEPENDS libtomeo)
-set(CPACK_COMPONENT_DEV_DEPENDS libkorvi libtomeo)
+set(CPACK_COMPONENT_LIBKORVI_DEPENDS libtomeo libkorviplatform)
+set(CPACK_COMPONENT_LIBTOMEO_DEPENDS libkorviplatform)
+set(CPACK_COMPONENT_DEV_DEPENDS libkorvi libtomeo libkorviplatform)
 set(CPACK_COMPONENT_TOOLS_DEPENDS libkorvi libtomeo data)
 set(CPACK_COMPONENT_LIFE_DEPENDS libkorvi libtomeo data)
 set(CPACK_DEBIAN_LIBKORVI_PACKAGE_RECOMMENDS korvi-data)

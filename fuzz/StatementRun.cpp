@@ -1,8 +1,8 @@
+#include "core/ScriptText.h"
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/RoundTrip.h"
-#include "tools/korvi/ScriptLines.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +20,11 @@ constexpr int canvasHeight = 160;
 // The requests of the input as korvi reads a script's; none when a zero byte stands in it,
 // since korvi and KorviClient refuse such a script.
 std::vector<String> requestsOf(FuzzInput input) {
-    std::istringstream in(std::string(input.begin(), input.end()));
-    const ScriptText script = scriptLines(in);
     std::vector<String> requests;
-    if (script.zeroByteLine == 0)
-        for (const ScriptLine& line : script.lines)
-            requests.emplace_back(line.text.c_str());
+    for (const ScriptLine& line :
+         readScript(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()))
+             .everyLine())
+        requests.emplace_back(line.text.c_str());
     return requests;
 }
 

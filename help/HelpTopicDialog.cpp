@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,6 +95,24 @@ void CapitalWords::endCandidate(char c, int p) {
     state = isSentenceEnd(c) ? SentenceStart : InSentence;
 }
 
+// Where "Courier New" resolves to a font whose letters differ in width, the platform's own
+// fixed font takes its place: the help's texts line up in columns. Qt does not report every
+// monospaced font as fixed pitch, so the letters are measured.
+bool isMonospaced(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W');
+}
+
+QFont textFont() {
+    QFont font("Courier New", 10);
+    font.setStyleHint(QFont::TypeWriter);
+    if (isMonospaced(font))
+        return font;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(10);
+    return fixed;
+}
+
 QTextCharFormat underlined() {
     QTextCharFormat format;
     format.setFontUnderline(true);
@@ -140,9 +160,7 @@ helpDlg1::helpDlg1(HelpMgr& manager)
 // The keyboard moves a caret through the text, so that references are reached without a
 // mouse too.
 void helpDlg1::initialiseView(QTextEdit& text) {
-    QFont font("Courier New", 10);
-    font.setStyleHint(QFont::TypeWriter);
-    text.setFont(font);
+    text.setFont(textFont());
     paintHelpColours(text);
     text.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text.installEventFilter(this);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs two builds of `korvi` on the same pictures and checks that they answer alike, byte for
-# byte: the run's results, --save, --list, --query, --pick, --key, --post and the rendered
-# PNG. For changes that must not change what the engine draws or answers.
+# byte: the run's results, the file --save writes, --list, --query, --pick, --key, --post and
+# the rendered PNG. For changes that must not change what the engine draws or answers.
 #
 #   scripts/compare-builds.sh REFERENCE_KORVI [KORVI]
 #
@@ -133,9 +133,19 @@ args_of() { # case
 run_one() { # korvi case output_prefix
     local korvi=$1 name=$2 out=$3
     args_of "$name"
-    "$korvi" "$work/$name.kvm" --list --save "${args[@]}" --render "$out.png" >"$out.txt" 2>/dev/null
+    "$korvi" "$work/$name.kvm" --list --save "$out.saved.kvm" "${args[@]}" --render "$out.png" \
+        >"$out.txt" 2>/dev/null
     echo "# exit $?" >>"$out.txt"
-    sed -i "s|$out.png|RENDER|" "$out.txt"
+    sed -i "s|$out|OUT|" "$out.txt"
+}
+
+# The same files, or both missing: a refused save writes none.
+same() { # name
+    local kind reference candidate
+    for kind in txt saved.kvm png; do
+        reference=$work/$1.reference.$kind candidate=$work/$1.candidate.$kind
+        [[ ! -e $reference && ! -e $candidate ]] || cmp -s "$reference" "$candidate" || return 1
+    done
 }
 
 status=0
@@ -143,8 +153,7 @@ for name in demo mixed array40 array100 tiles100 tiles300 sub999 names chain100 
     script_of "$name"
     run_one "$reference" "$name" "$work/$name.reference"
     run_one "$candidate" "$name" "$work/$name.candidate"
-    if cmp -s "$work/$name.reference.txt" "$work/$name.candidate.txt" &&
-        cmp -s "$work/$name.reference.png" "$work/$name.candidate.png"; then
+    if same "$name"; then
         echo "same      $name"
     else
         echo "DIFFERENT $name"

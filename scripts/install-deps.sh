@@ -7,7 +7,7 @@ packages=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libqt6svg6 libgl-dev libxcb1-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fontconfig fonts-dejavu-core
+    fontconfig fonts-dejavu-core fonts-noto-mono
     xvfb xauth xdotool imagemagick x11-utils openbox
     desktop-file-utils appstream dpkg-dev file man-db
 )

@@ -147,6 +147,6 @@ void Drag::drawImage() {
         const SubItem& item = asItem(element);
         if (itemKind(item.keyNumber()).role == ItemRole::primitive &&
             itemKind(item.keyNumber()).redrawnWhileDragged)
-            presentItem(item, state);
+            presenterOf(item.keyNumber()).draw(item, state);
     }
 }

@@ -83,10 +83,13 @@ bool Engine::runRequests() {
     SubContext target(picture, results);
     SubDec decoder(target);
     int read = 0;
+    refusedText = String();
     for (const String& request : requests) {
         decoder.read(request);
-        if (!decoder.ok())
+        if (!decoder.ok()) {
+            refusedText = request;
             break;
+        }
         ++read;
     }
     refusedAt = decoder.ok() ? std::nullopt : std::optional<int>(read);
@@ -186,14 +189,6 @@ String Engine::nextResponse() {
     if (runRequests())
         present(false);
     return String();
-}
-
-std::vector<std::pair<String, String>> Engine::pathAhead() const {
-    std::vector<std::pair<String, String>> elements;
-    for (const List::Node* node = pathPos; node; node = node->next)
-        elements.emplace_back(ResponsePath::elementOf(node).key,
-                              ResponsePath::elementOf(node).value);
-    return elements;
 }
 
 // --- The canvas and the picks ---

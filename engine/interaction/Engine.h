@@ -12,8 +12,6 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 class Canvas;
 class Drag;
@@ -44,6 +42,8 @@ public:
     // Where the last run stopped: the refused request's place in its queue, from 0; none when
     // the run read every request.
     std::optional<int> refusedRequest() const { return refusedAt; }
+    // The text of that request; the empty text when there is none.
+    const String& refusedRequestText() const { return refusedText; }
     // Whether the last run's requests ended inside a statement, which was then not made.
     bool endedInsideStatement() const { return unfinished; }
     // Decodes one statement at once, without the queue; the structure test follows, and only
@@ -74,8 +74,6 @@ public:
     // The next value of the response path. At its end it runs the queued requests, presents
     // the picture when they succeeded, and answers the empty text.
     String nextResponse();
-    // The elements not yet read, as (key, value), without reading them.
-    std::vector<std::pair<String, String>> pathAhead() const;
 
     // --- The canvas and the picks ---
 
@@ -128,5 +126,6 @@ private:
     bool yUp = false;
     // Of the last run.
     std::optional<int> refusedAt;
+    String refusedText;
     bool unfinished = false;
 };

@@ -56,6 +56,10 @@ bool KVIfc::RunOK() {
     return engine->runOK();
 }
 
+String KVIfc::RefusedRequest() {
+    return engine->refusedRequestText();
+}
+
 void KVIfc::Respond() {
     if (responseHandler)
         responseHandler();

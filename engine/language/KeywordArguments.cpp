@@ -108,8 +108,6 @@ const KeywordArguments::Rule& KeywordArguments::ruleFor(int keyNumber) {
         {keyPrism, solid, solidCounts},
         {keyPyram, solid, solidCounts},
         {keyBasket, solid, solidCounts},
-        {33, wordsFollow, endsItem},
-        {34, wordsFollow, endsItem},
     }};
     static_assert(coversEveryKeyInOrder(rules), "one rule per key number");
     return rules[keyNumber];

@@ -15,7 +15,7 @@ int keywordIndex(const String& word) {
     if (word.Length() == 0) // the empty entries never match
         return noKeyword;
     for (int i = 0; i < noKeyword; ++i)
-        if (word == itemKind(i).keyword)
+        if (word == keywords[i].word)
             return i;
     return noKeyword;
 }

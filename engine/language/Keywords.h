@@ -6,10 +6,10 @@
 
 #include <optional>
 
-// The index of a word that is no keyword.
-constexpr int noKeyword = 33;
+// The index of a word that is no keyword: one past the keyword table.
+constexpr int noKeyword = keywordCount;
 
-// The number of the first keyword equal to word among entries 0 to 32, or noKeyword.
+// The number of the first keyword equal to word, or noKeyword.
 int keywordIndex(const String& word);
 
 // The structure command a word names; none for any other word.

@@ -50,48 +50,46 @@ constexpr ItemRole none = ItemRole::none, parameter = ItemRole::parameter,
 
 // Entry n describes key number n.
 constexpr std::array<ItemKind, keywordCount> itemKinds{{
-    {0, "", none, nullptr, nullptr, false, false},
-    {keyName, "name", parameter, make<NamePar>, nullptr, false, false},
-    {keyVis, "vis", parameter, make<VisPar>, nullptr, false, false},
-    {keyDet, "det", parameter, make<DetPar>, nullptr, false, false},
-    {keyDrag, "drag", parameter, make<DragPar>, nullptr, false, false},
-    {keyPos, "pos", parameter, make<PosPar>, nullptr, false, false},
-    {keyOrient, "orient", parameter, make<OrientPar>, nullptr, false, false},
-    {keyScale, "scale", parameter, make<ScalePar>, nullptr, false, false},
-    {keySkew, "skew", parameter, make<SkewPar>, nullptr, false, false},
-    {keyPersp, "persp", parameter, make<PerspPar>, nullptr, false, false},
-    {10, "", none, nullptr, nullptr, false, false},
-    {keyFont, "font", parameter, make<FontPar>, nullptr, false, false},
-    {keyColour, "colour", parameter, make<ColourPar>, nullptr, false, false},
-    {keyStyle, "style", parameter, make<StylePar>, nullptr, false, false},
-    {keyRender, "render", parameter, make<RenderPar>, nullptr, false, false},
-    {keyWindow, "window", parameter, make<WindowPar>, nullptr, false, false},
-    {keyState, "state", parameter, make<StatePar>, nullptr, false, false},
-    {17, "", none, nullptr, nullptr, false, false},
-    {keyLink, "link", ItemRole::link, nullptr, nullptr, false, false},
-    {19, "", none, nullptr, nullptr, false, false},
-    {keyPoster, "poster", primitive, nullptr, nullptr, false, true},
-    {keyLocate, "locate", primitive, nullptr, nullptr, true, true},
-    {keyCircle, "circle", primitive, nullptr, nullptr, true, true},
-    {keyBox, "box", primitive, nullptr, nullptr, true, true},
-    {keyText, "text", primitive, nullptr, textWeight, false, false},
-    {keyMenu, "menu", primitive, nullptr, textWeight, false, false},
-    {keyImage, "image", primitive, nullptr, imageWeight, false, false},
-    {keyFigure, "figure", primitive, nullptr, figureWeight, true, true},
-    {keyKey, "key", primitive, nullptr, nullptr, false, true},
-    {keyArray, "array", primitive, nullptr, arrayWeight, false, false},
-    {keyPrism, "prism", primitive, nullptr, solidWeight, true, true},
-    {keyPyram, "pyram", primitive, nullptr, solidWeight, true, true},
-    {keyBasket, "basket", primitive, nullptr, solidWeight, true, true},
-    {33, "", none, nullptr, nullptr, false, false},
-    {34, "", none, nullptr, nullptr, false, false},
+    {0, none, nullptr, nullptr, false, false},
+    {keyName, parameter, make<NamePar>, nullptr, false, false},
+    {keyVis, parameter, make<VisPar>, nullptr, false, false},
+    {keyDet, parameter, make<DetPar>, nullptr, false, false},
+    {keyDrag, parameter, make<DragPar>, nullptr, false, false},
+    {keyPos, parameter, make<PosPar>, nullptr, false, false},
+    {keyOrient, parameter, make<OrientPar>, nullptr, false, false},
+    {keyScale, parameter, make<ScalePar>, nullptr, false, false},
+    {keySkew, parameter, make<SkewPar>, nullptr, false, false},
+    {keyPersp, parameter, make<PerspPar>, nullptr, false, false},
+    {10, none, nullptr, nullptr, false, false},
+    {keyFont, parameter, make<FontPar>, nullptr, false, false},
+    {keyColour, parameter, make<ColourPar>, nullptr, false, false},
+    {keyStyle, parameter, make<StylePar>, nullptr, false, false},
+    {keyRender, parameter, make<RenderPar>, nullptr, false, false},
+    {keyWindow, parameter, make<WindowPar>, nullptr, false, false},
+    {keyState, parameter, make<StatePar>, nullptr, false, false},
+    {17, none, nullptr, nullptr, false, false},
+    {keyLink, ItemRole::link, nullptr, nullptr, false, false},
+    {19, none, nullptr, nullptr, false, false},
+    {keyPoster, primitive, nullptr, nullptr, false, true},
+    {keyLocate, primitive, nullptr, nullptr, true, true},
+    {keyCircle, primitive, nullptr, nullptr, true, true},
+    {keyBox, primitive, nullptr, nullptr, true, true},
+    {keyText, primitive, nullptr, textWeight, false, false},
+    {keyMenu, primitive, nullptr, textWeight, false, false},
+    {keyImage, primitive, nullptr, imageWeight, false, false},
+    {keyFigure, primitive, nullptr, figureWeight, true, true},
+    {keyKey, primitive, nullptr, nullptr, false, true},
+    {keyArray, primitive, nullptr, arrayWeight, false, false},
+    {keyPrism, primitive, nullptr, solidWeight, true, true},
+    {keyPyram, primitive, nullptr, solidWeight, true, true},
+    {keyBasket, primitive, nullptr, solidWeight, true, true},
 }};
 
 // Every named key below the links is a parameter, and only they are.
 constexpr bool parametersBelowLinks() {
     for (int n = 0; n < keywordCount; ++n) {
         const ItemKind& kind = itemKinds[n];
-        const bool named = kind.keyword[0] != '\0';
+        const bool named = keywords[n].word[0] != '\0';
         if ((kind.role == ItemRole::parameter) != (n < firstPrimitive && named))
             return false;
     }
@@ -107,7 +105,7 @@ const ItemKind& itemKind(int n) {
 }
 
 String keywordOf(int n) {
-    return itemKind(n).keyword;
+    return n >= 0 && n < keywordCount ? keywords[n].word : "";
 }
 
 bool isParameterNumber(int n) {

@@ -1,59 +1,20 @@
 #pragma once
 
 #include "core/String.h"
+#include "engine/model/KeyNumbers.h"
 
-#include <cstddef>
 #include <memory>
 
 class PictureSpace;
 class SubItem;
 
-// Key numbers: the index of an item's keyword in the keyword table. Numbers below
-// firstPrimitive are parameters, at most one of each in a subpicture; the rest are primitives.
-enum KeyNumber {
-    keyName = 1,
-    keyVis,
-    keyDet,
-    keyDrag,
-    keyPos,
-    keyOrient,
-    keyScale,
-    keySkew,
-    keyPersp,
-    keyFont = 11,
-    keyColour,
-    keyStyle,
-    keyRender,
-    keyWindow,
-    keyState,
-    keyLink = 18,
-    keyPoster = 20,
-    keyLocate,
-    keyCircle,
-    keyBox,
-    keyText,
-    keyMenu,
-    keyImage,
-    keyFigure,
-    keyKey,
-    keyArray,
-    keyPrism,
-    keyPyram,
-    keyBasket,
-};
-
-constexpr int firstPrimitive = keyLink;
-// Key numbers run from 0 to keywordCount − 1; 0, 10, 17, 19, 33 and 34 name nothing.
-constexpr int keywordCount = 35;
-
 enum class ItemRole { none, parameter, link, primitive };
 
-// What a kind of item is, one row per key number: its keyword, its role, and what the walks
+// What a kind of item is, one row per key number: its role, and what the walks
 // of the picture need to know of it. How it is read and how it draws are the language's and
 // the presentation's own tables, each also one row per key number.
 struct ItemKind {
     int key;
-    const char* keyword;
     ItemRole role;
     // A new parameter of the kind with its default value; null for the other roles.
     SubItem* (*makeParameter)();
@@ -65,17 +26,6 @@ struct ItemKind {
     // Drawn again in exclusive-or mode it erases itself, so the drag's moving image shows it.
     bool redrawnWhileDragged;
 };
-
-// Whether a table with a row per key number has keywordCount rows, row n for key number n.
-template <typename Table>
-constexpr bool coversEveryKeyInOrder(const Table& table) {
-    if (table.size() != keywordCount)
-        return false;
-    for (std::size_t n = 0; n < table.size(); ++n)
-        if (table[n].key != static_cast<int>(n))
-            return false;
-    return true;
-}
 
 // The row of key number n; the row of 0, which names nothing, for numbers outside the table.
 const ItemKind& itemKind(int n);

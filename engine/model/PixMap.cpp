@@ -122,6 +122,23 @@ PixMapError readRest(std::ifstream& file, std::vector<unsigned char>& bytes, uin
 
 } // namespace
 
+// A switch, so that the compiler names an error left out.
+const char* describe(PixMapError error) {
+    switch (error) {
+    case PixMapError::none:
+        return "";
+    case PixMapError::unreadableHeader:
+        return "the file cannot be read, or is shorter than a bitmap's headers";
+    case PixMapError::notBitmap:
+        return "the file is no bitmap (BMP)";
+    case PixMapError::noMemory:
+        return "there is no memory for the size its header declares";
+    case PixMapError::truncated:
+        return "the file ends before the size its header declares";
+    }
+    return "";
+}
+
 PixMap::PixMap(const String& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
     std::vector<unsigned char> head(headerBytes);

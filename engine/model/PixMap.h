@@ -17,6 +17,9 @@ enum class PixMapError {
     truncated = 4,        // the file ended before the declared size (the bytes read are kept)
 };
 
+// What the error means, for a message; the empty text for none.
+const char* describe(PixMapError error);
+
 // A bitmap file (BMP) kept whole in memory, as many bytes as its header declares.
 class PixMap {
 public:

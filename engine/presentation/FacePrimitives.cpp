@@ -66,119 +66,122 @@ Face Arc::face(const PresentState& s) const {
     return Face(Outline::unitCircle(subdivisions, points), radius, v.z, true, s);
 }
 
-// The direction from the circle's centre to a pick near its outline.
-bool pickArc(const Arc& arc, const PresentState& s) {
-    const VX pick = s.pick();
-    if (!arc.face(s).faceHit(pick, false))
-        return false;
-    const VXF offset{static_cast<double>(int64_t{pick.x} - s.pos.x),
-                     static_cast<double>(int64_t{pick.y} - s.pos.y)};
-    s.path().pushPlain("circle", textOf(Unit(offset)));
-    return true;
-}
+// A solid's stack of faces: section i is its outline scaled and set at a depth, as the item
+// says.
+class Sections {
+public:
+    explicit Sections(const Prim3D& item)
+        : item(item), outline(Outline::unitCircle(corners(), -1)) {}
 
-int cornersOf(const V3D& v) {
-    return std::clamp(v.a, 0, maxOutlinePoints);
-}
-
-// The sections of a solid from 0 to last, evenly thinned so that all of them together hold
-// at most maxPoints points; both end sections always come.
-template <typename Each>
-void forEachSection(int64_t last, int corners, int64_t maxPoints, Each each) {
-    const int64_t faces = std::max<int64_t>(2, maxPoints / std::max(corners, 1));
-    const int64_t stride = last < faces ? 1 : (last + faces - 2) / (faces - 1);
-    each(int64_t{0});
-    for (int64_t i = 0; i < last;) {
-        i = std::min(i + stride, last);
-        each(i);
-    }
-}
-
-// A pick inside sections reports their numbers: in the flat view a prism's sections all
-// cover its base, so a pick on it lists every one. Only drawing thins the sections; a pick
-// tests all that a walk may meet, and no section of fewer than three corners can be hit.
-bool pickSolid(const Prim3D& item, const Outline& outline, const PresentState& state) {
-    const int corners = cornersOf(item.value);
-    if (!state.positionalPick() || item.value.b < -1 || corners < 3)
-        return false;
-    MergedHits hits;
-    const auto maxPoints = static_cast<int64_t>(PictureSpace::maxWalkWeight);
-    forEachSection(int64_t{item.value.b} + 1, corners, maxPoints, [&](int64_t i) {
+    Face face(int64_t i, const PresentState& s) const {
         const VXF sz = item.section(i);
-        if (Face(outline, sz.x, sz.y, false, state).faceHit(state.pick(), true))
-            hits.add(i);
-    });
-    return hits.push(state.path(), itemKind(item.keyNumber()).keyword);
-}
+        return Face(outline, sz.x, sz.y, false, s);
+    }
+    int64_t last() const { return int64_t{item.value.b} + 1; }
+    int corners() const { return std::clamp(item.value.a, 0, maxOutlinePoints); }
+    // Calls each(i) for the sections from 0 to last, evenly thinned so that all of them
+    // together hold at most maxPoints points; both end sections always come.
+    template <typename Each>
+    void forEach(int64_t last, int64_t maxPoints, Each each) const {
+        const int64_t faces = std::max<int64_t>(2, maxPoints / std::max(corners(), 1));
+        const int64_t stride = last < faces ? 1 : (last + faces - 2) / (faces - 1);
+        each(int64_t{0});
+        for (int64_t i = 0; i < last;) {
+            i = std::min(i + stride, last);
+            each(i);
+        }
+    }
+
+private:
+    const Prim3D& item;
+    Outline outline;
+};
 
 } // namespace
 
-// A pick inside the front face reports 0, inside the back face 1.
-bool presentBox(const Box& item, PresentState& state) {
-    if (state.correlating()) {
-        if (!state.positionalPick())
-            return false;
-        const BoxFaces faces(item.value, state);
-        MergedHits hits;
-        for (const Face* face : {&faces.front, &faces.back})
-            if (face->faceHit(state.pick(), true))
-                hits.add(face == &faces.back);
-        return hits.push(state.path(), "box");
-    }
+void drawBox(const Box& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return false;
+        return;
     if (traceOn)
         engineLog() << "Canvas showing box: " << textOf(item.value) << std::endl;
     const BoxFaces faces(item.value, state);
     faces.front.draw(*canvas);
     if (!state.showsDepth())
-        return false;
+        return;
     connectFaces(*canvas, faces.front, faces.back);
     faces.back.draw(*canvas);
-    return false;
 }
 
-// A pick near the outline reports the unit direction from the centre to the pick.
-bool presentCircle(const Circle& item, PresentState& state) {
-    if (state.correlating() && !state.positionalPick())
-        return false;
+// A pick inside the front face reports 0, inside the back face 1.
+std::optional<Hit> hitBox(const Box& item, const PresentState& state) {
+    if (!state.positionalPick())
+        return std::nullopt;
+    const BoxFaces faces(item.value, state);
+    MergedHits hits;
+    for (const Face* face : {&faces.front, &faces.back})
+        if (face->faceHit(state.pick(), true))
+            hits.add(face == &faces.back);
+    return hits.answer("box");
+}
+
+void drawCircle(const Circle& item, const PresentState& state) {
     const Arc arc(item.value, state);
-    if (arc.radius == 0)
-        return false;
-    if (state.correlating())
-        return pickArc(arc, state);
     Canvas* canvas = state.canvas();
-    if (canvas == nullptr)
-        return false;
+    if (arc.radius == 0 || canvas == nullptr)
+        return;
     if (traceOn)
         engineLog() << "Canvas showing circle " << textOf(VXF{item.value.x, item.value.y})
                     << ", # subdiv=" << arc.subdivisions << std::endl;
     arc.face(state).draw(*canvas);
-    return false;
 }
 
-bool presentSolid(const Prim3D& item, PresentState& state) {
-    const Outline outline = Outline::unitCircle(cornersOf(item.value), -1);
-    if (state.correlating())
-        return pickSolid(item, outline, state);
+// A pick near the outline reports the unit direction from the centre to the pick.
+std::optional<Hit> hitCircle(const Circle& item, const PresentState& state) {
+    if (!state.positionalPick())
+        return std::nullopt;
+    const Arc arc(item.value, state);
+    const VX pick = state.pick();
+    if (arc.radius == 0 || !arc.face(state).faceHit(pick, false))
+        return std::nullopt;
+    const VXF offset{static_cast<double>(int64_t{pick.x} - state.pos.x),
+                     static_cast<double>(int64_t{pick.y} - state.pos.y)};
+    return Hit{"circle", textOf(Unit(offset))};
+}
+
+// In the flat view a prism's sections all cover its base, which alone is drawn.
+void drawSolid(const Prim3D& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return false;
+        return;
     if (traceOn)
         engineLog() << "Canvas showing " << item.keyword() << ": "
                     << item.valueText(state.picture().textForm) << std::endl;
-    // In the flat view a prism's sections all cover its base, which alone is drawn.
+    const Sections sections(item);
     const bool stacked = state.showsDepth() || item.keyNumber() != keyPrism;
-    const int64_t last = stacked ? int64_t{item.value.b} + 1 : 0;
     std::optional<Face> previous;
-    forEachSection(last, cornersOf(item.value), maxSolidPoints, [&](int64_t i) {
-        const VXF sz = item.section(i);
-        Face face(outline, sz.x, sz.y, false, state);
+    sections.forEach(stacked ? sections.last() : 0, maxSolidPoints, [&](int64_t i) {
+        Face face = sections.face(i, state);
         if (previous)
             connectFaces(*canvas, *previous, face);
         face.draw(*canvas);
         previous = std::move(face);
     });
-    return false;
+}
+
+// A pick inside sections reports their numbers: in the flat view a prism's sections all
+// cover its base, so a pick on it lists every one. A pick tests every section a walk may
+// meet, the drawing only as many as it can show; no section of fewer than three corners can
+// be hit.
+std::optional<Hit> hitSolid(const Prim3D& item, const PresentState& state) {
+    const Sections sections(item);
+    if (!state.positionalPick() || item.value.b < -1 || sections.corners() < 3)
+        return std::nullopt;
+    MergedHits hits;
+    const auto maxPoints = static_cast<int64_t>(PictureSpace::maxWalkWeight);
+    sections.forEach(sections.last(), maxPoints, [&](int64_t i) {
+        if (sections.face(i, state).faceHit(state.pick(), true))
+            hits.add(i);
+    });
+    return hits.answer(keywords[item.keyNumber()].word);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
-#include "engine/presentation/ResponsePath.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -77,11 +76,10 @@ void MergedHits::add(int64_t number) {
     numbers += std::to_string(number);
 }
 
-bool MergedHits::push(ResponsePath& path, const char* key) const {
+std::optional<Hit> MergedHits::answer(const char* key) const {
     if (numbers.empty())
-        return false;
-    path.pushMerged(key, String(numbers.c_str()));
-    return true;
+        return std::nullopt;
+    return Hit{key, numbers.c_str(), true};
 }
 
 bool withinReach(std::span<const VX> points) {

@@ -2,15 +2,16 @@
 
 #include "core/String.h"
 #include "core/Vertex.h"
+#include "engine/presentation/ResponsePath.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 class Canvas;
 class PresentState;
-class ResponsePath;
 
 // Circles and solid sections have at most this many points: far more than a circle needs to
 // be smooth (a 4096-gon strays from its circle by under a pixel up to a radius of three
@@ -41,12 +42,12 @@ bool nearPoint(VX a, VX p);
 bool nearSegment(VX a, VX b, VX p);
 
 // The numbers of the parts of one primitive that a pick hit, written out as they come and
-// handed to the response path as one merged element.
+// answered as one merged element of the response path.
 class MergedHits {
 public:
     void add(int64_t number);
-    // One merged push under key of every number added; false when there was none.
-    bool push(ResponsePath& path, const char* key) const;
+    // The merged hit under key of every number added; none when there was none.
+    std::optional<Hit> answer(const char* key) const;
 
 private:
     std::string numbers;

@@ -66,46 +66,31 @@ public:
 
 // A hit dx pixels into line i of a text, width pixels wide: the character column and the
 // line number; for a menu, the line's first word.
-void answerLine(const Text& text, const PresentState& s, const String& line, int64_t i, int64_t dx,
-                int64_t width) {
-    if (text.keyNumber() == keyMenu) {
-        s.path().pushPlain("menu", firstWord(line));
-        return;
-    }
-    s.path().pushPlain("text", textOf(VX{static_cast<int32_t>(line.Length() * dx / width),
-                                         static_cast<int32_t>(i)}));
+Hit lineHit(const Text& text, const String& line, int64_t i, int64_t dx, int64_t width) {
+    if (text.keyNumber() == keyMenu)
+        return Hit{"menu", firstWord(line)};
+    return Hit{"text", textOf(VX{static_cast<int32_t>(line.Length() * dx / width),
+                                 static_cast<int32_t>(i)})};
 }
 
-// The line under the pick, placed as the drawing places it, strictly inside its text box.
-// The lines are one font high and do not overlap: only the first whose band holds the pick
-// can be hit, and every one starts at the first line's left edge.
-bool pickText(const Text& text, const PresentState& s) {
-    const Canvas* canvas = s.canvas();
-    if (!s.positionalPick() || canvas == nullptr)
-        return false;
-    const TextLines lines(text, s, *canvas);
-    const VX pick = s.pick();
-    if (pick.x <= lines.top.x || pick.y >= lines.top.y)
-        return false;
-    int64_t i = 0;
-    for (const String& line : text.value) {
-        const VX corner = lines.corner(i);
-        if (corner.y < pick.y && pick.y < int64_t{corner.y} + lines.lineHeight) {
-            const int64_t dx = int64_t{pick.x} - corner.x;
-            const int64_t width = canvas->textExtent(line, s.font.face, s.font.size).x;
-            if (dx < width)
-                answerLine(text, s, line, i, dx, width);
-            return dx < width;
-        }
-        ++i;
+// Where an image lies on the canvas: the newest pixel map of its name, with its lower left
+// corner at the anchor. None without a map loaded whole.
+struct ImagePlace {
+    static std::optional<ImagePlace> of(const Image& item, const PresentState& s) {
+        const NPixMap* map = s.picture().findPixMap(item.value);
+        if (map == nullptr || map->error() != PixMapError::none)
+            return std::nullopt;
+        return ImagePlace{*map, s.toCanvas(item.anchor)};
     }
-    return false;
-}
+    // The upper left corner.
+    VX top() const { return VX{at.x, pixelOf(static_cast<double>(int64_t{at.y} + map.size().y))}; }
+    VRect area() const {
+        return VRect{at.x, at.y, clampPixel(int64_t{at.x} + map.size().x), top().y};
+    }
 
-// The upper left corner of an image whose lower left corner is at.
-VX imageCorner(VX at, VX size) {
-    return VX{at.x, pixelOf(static_cast<double>(int64_t{at.y} + size.y))};
-}
+    const NPixMap& map;
+    VX at;
+};
 
 // The array's cells over the window: columns × rows, each one pixel larger than its step so
 // that neighbours meet. Row 0 is the lowest.
@@ -232,39 +217,36 @@ void traceFigure(const StereoPoints& points) {
 
 } // namespace
 
-// Correlation: every positional pick answers with its point in picture units.
-bool presentLocate(const Locate& item, PresentState& state) {
-    if (state.correlating()) {
-        if (!state.positionalPick())
-            return false;
-        const VX pick = state.pick();
-        state.path().pushPlain("locate", textOf(state.toPicture(VX3{pick.x, pick.y, 0})));
-        return true;
-    }
+void drawLocate(const Locate& item, const PresentState& state) {
     if (item.value.x < 0)
-        return false;
+        return;
     if (traceOn)
         engineLog() << "Canvas showing locator: " << textOf(state.window) << " grid "
                     << textOf(item.value) << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return false;
+        return;
     canvas->outline(true);
     canvas->drawRect(state.window);
     canvas->outline(false);
     drawGrid(*canvas, state, item.value);
-    return false;
 }
 
-bool presentText(const Text& item, PresentState& state) {
-    if (state.correlating())
-        return pickText(item, state);
+// Every positional pick answers with its point in picture units.
+std::optional<Hit> hitLocate(const Locate&, const PresentState& state) {
+    if (!state.positionalPick())
+        return std::nullopt;
+    const VX pick = state.pick();
+    return Hit{"locate", textOf(state.toPicture(VX3{pick.x, pick.y, 0}))};
+}
+
+void drawText(const Text& item, const PresentState& state) {
     if (traceOn)
         engineLog() << "Canvas showing text " << item.value.AsText() << " at "
                     << textOf(state.toCanvas(item.anchor)) << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return false;
+        return;
     const TextLines lines(item, state, *canvas);
     const bool menu = item.keyNumber() == keyMenu;
     int64_t i = 0;
@@ -274,105 +256,121 @@ bool presentText(const Text& item, PresentState& state) {
         canvas->drawText(lines.corner(i++), line);
     }
     canvas->setTextColours(colourNone, colourNone);
-    return false;
 }
 
-// The newest pixel map of the image's name. A pick reports its offset from the lower left
-// corner.
-bool presentImage(const Image& item, PresentState& state) {
-    const NPixMap* map = state.picture().findPixMap(item.value);
-    if (map == nullptr || map->error() != PixMapError::none)
-        return false;
-    const VX at = state.toCanvas(item.anchor);
-    if (state.correlating()) {
-        const VX pick = state.pick(), top = imageCorner(at, map->size());
-        if (!state.positionalPick() ||
-            !Inside(VRect{at.x, at.y, clampPixel(int64_t{at.x} + map->size().x), top.y}, pick))
-            return false;
-        state.path().pushPlain("image", textOf(VX{pick.x - at.x, pick.y - at.y}));
-        return true;
+// The line under the pick, placed as the drawing places it, strictly inside its text box.
+// The lines are one font high and do not overlap: only the first whose band holds the pick
+// can be hit, and every one starts at the first line's left edge.
+std::optional<Hit> hitText(const Text& item, const PresentState& state) {
+    const Canvas* canvas = state.canvas();
+    if (!state.positionalPick() || canvas == nullptr)
+        return std::nullopt;
+    const TextLines lines(item, state, *canvas);
+    const VX pick = state.pick();
+    if (pick.x <= lines.top.x || pick.y >= lines.top.y)
+        return std::nullopt;
+    int64_t i = 0;
+    for (const String& line : item.value) {
+        const VX corner = lines.corner(i);
+        if (corner.y < pick.y && pick.y < int64_t{corner.y} + lines.lineHeight) {
+            const int64_t dx = int64_t{pick.x} - corner.x;
+            const int64_t width = canvas->textExtent(line, state.font.face, state.font.size).x;
+            if (dx >= width)
+                return std::nullopt;
+            return lineHit(item, line, i, dx, width);
+        }
+        ++i;
     }
+    return std::nullopt;
+}
+
+void drawImage(const Image& item, const PresentState& state) {
+    const std::optional<ImagePlace> place = ImagePlace::of(item, state);
+    if (!place)
+        return;
     if (traceOn)
-        engineLog() << "Canvas showing image '" << item.value << "' at " << textOf(at)
+        engineLog() << "Canvas showing image '" << item.value << "' at " << textOf(place->at)
                     << " with error 0" << std::endl;
     if (Canvas* canvas = state.canvas())
-        drawPixMap(*canvas, *map, imageCorner(at, map->size()));
-    return false;
+        drawPixMap(*canvas, place->map, place->top());
+}
+
+// A pick reports its offset from the lower left corner.
+std::optional<Hit> hitImage(const Image& item, const PresentState& state) {
+    const std::optional<ImagePlace> place = ImagePlace::of(item, state);
+    const VX pick = state.pick();
+    if (!place || !state.positionalPick() || !Inside(place->area(), pick))
+        return std::nullopt;
+    return Hit{"image", textOf(VX{pick.x - place->at.x, pick.y - place->at.y})};
+}
+
+void drawArray(const Array& item, const PresentState& state) {
+    if (traceOn)
+        engineLog() << "Canvas showing array " << item.value.AsText() << std::endl;
+    const ArrayGrid grid(state.window, item.dim);
+    Canvas* canvas = state.canvas();
+    if (canvas == nullptr || grid.empty())
+        return;
+    drawCells(*canvas, grid, item);
 }
 
 // Every positional pick that reaches an array hits a cell: the window has already tested it.
-bool presentArray(const Array& item, PresentState& state) {
-    const ArrayGrid grid(state.window, item.dim);
-    if (state.correlating()) {
-        if (!state.positionalPick())
-            return false;
-        state.path().pushPlain("array", textOf(grid.cellAt(state.pick())));
-        return true;
-    }
-    if (traceOn)
-        engineLog() << "Canvas showing array " << item.value.AsText() << std::endl;
-    Canvas* canvas = state.canvas();
-    if (canvas == nullptr || grid.empty())
-        return false;
-    drawCells(*canvas, grid, item);
-    return false;
+std::optional<Hit> hitArray(const Array& item, const PresentState& state) {
+    if (!state.positionalPick())
+        return std::nullopt;
+    return Hit{"array", textOf(ArrayGrid(state.window, item.dim).cellAt(state.pick()))};
 }
 
 // Stereo draws every point and line twice, once for each eye.
-bool presentFigure(const Figure& item, PresentState& state) {
-    if (item.value.First() == nullptr)
-        return false;
-    if (state.correlating()) {
-        if (!state.positionalPick() || state.stereo())
-            return false;
-        return FigureShape(item.value, state).hits(state.pick()).push(state.path(), "figure");
-    }
+void drawFigure(const Figure& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
-    if (canvas == nullptr)
-        return false;
+    if (item.value.First() == nullptr || canvas == nullptr)
+        return;
     const FigureShape shape(item.value, state);
     if (traceOn)
         traceFigure(shape.points);
     if (!shape.pointMode) {
         drawPolygons(*canvas, shape.points, shape.closed());
-        return false;
+        return;
     }
     for (const std::vector<VX>* image : {&shape.points.left, &shape.points.right})
         for (const VX& p : *image)
             drawPoint(*canvas, p, state);
-    return false;
+}
+
+std::optional<Hit> hitFigure(const Figure& item, const PresentState& state) {
+    if (item.value.First() == nullptr || !state.positionalPick() || state.stereo())
+        return std::nullopt;
+    return FigureShape(item.value, state).hits(state.pick()).answer("figure");
+}
+
+void drawKey(const Key& item, const PresentState&) {
+    if (traceOn)
+        engineLog() << "Canvas showing key '" << item.value << "'\n";
 }
 
 // A typed key that is one of the key's characters, searched from the last one; both are
 // compared as signed 8-bit codes.
-bool presentKey(const Key& item, PresentState& state) {
-    if (!state.correlating()) {
-        if (traceOn)
-            engineLog() << "Canvas showing key '" << item.value << "'\n";
-        return false;
-    }
-    const VX pick = state.pick();
+std::optional<Hit> hitKey(const Key& item, const PresentState& state) {
     if (state.walk().pick.kind() != Pick::Kind::key)
-        return false;
+        return std::nullopt;
+    const int8_t typed = static_cast<int8_t>(state.pick().y);
     const char* keys = item.value.c_str();
     for (int i = item.value.Length() - 1; i >= 0; --i)
-        if (static_cast<int8_t>(keys[i]) == static_cast<int8_t>(pick.y)) {
-            state.path().pushPlain("key", String(1, keys[i]));
-            return true;
-        }
-    return false;
+        if (static_cast<int8_t>(keys[i]) == typed)
+            return Hit{"key", String(1, keys[i])};
+    return std::nullopt;
+}
+
+void drawPoster(const Poster& item, const PresentState&) {
+    if (traceOn)
+        engineLog() << "Canvas showing poster '" << textOf(item.value) << "'\n";
 }
 
 // Only the posted event of the poster's number hits it.
-bool presentPoster(const Poster& item, PresentState& state) {
-    if (!state.correlating()) {
-        if (traceOn)
-            engineLog() << "Canvas showing poster '" << textOf(item.value) << "'\n";
-        return false;
-    }
+std::optional<Hit> hitPoster(const Poster& item, const PresentState& state) {
     const Pick pick = state.walk().pick;
     if (pick.kind() != Pick::Kind::posted || pick.point().y != item.value.number)
-        return false;
-    state.path().pushPlain("poster", item.value.name);
-    return true;
+        return std::nullopt;
+    return Hit{"poster", item.value.name};
 }

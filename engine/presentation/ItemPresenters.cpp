@@ -4,65 +4,80 @@
 
 namespace {
 
-using Present = bool (*)(const SubItem& item, PresentState& state);
-
-struct Presenter {
-    int key;
-    Present present;
+// The operation f of an item class, called with the item as that class.
+template <auto f>
+struct As;
+template <typename Item, typename Result, typename State, Result (*f)(const Item&, State&)>
+struct As<f> {
+    static Result call(const SubItem& item, State& state) {
+        return f(static_cast<const Item&>(item), state);
+    }
 };
 
-// The presenter of an item class, called with the item as that class.
-template <typename Item, bool (*present)(const Item&, PresentState&)>
-bool as(const SubItem& item, PresentState& state) {
-    return present(static_cast<const Item&>(item), state);
-}
-
-bool nothing(const SubItem&, PresentState&) {
+bool presentsNothing(const SubItem&, PresentState&) {
     return false;
 }
 
+void drawsNothing(const SubItem&, const PresentState&) {}
+
+std::optional<Hit> hitsNothing(const SubItem&, const PresentState&) {
+    return std::nullopt;
+}
+
+constexpr ItemPresenter nothing(int key) {
+    return {key, presentsNothing, drawsNothing, hitsNothing};
+}
+
+template <auto present>
+constexpr ItemPresenter parameter(int key) {
+    return {key, As<present>::call, drawsNothing, hitsNothing};
+}
+
+template <auto draw, auto hit>
+constexpr ItemPresenter primitive(int key) {
+    return {key, presentsNothing, As<draw>::call, As<hit>::call};
+}
+
 // Entry n presents the items of key number n.
-constexpr std::array<Presenter, keywordCount> presenters{{
-    {0, nothing},
-    {keyName, as<NamePar, presentName>},
-    {keyVis, as<VisPar, presentVis>},
-    {keyDet, as<DetPar, presentDet>},
-    {keyDrag, as<DragPar, presentDrag>},
-    {keyPos, as<PosPar, presentPos>},
-    {keyOrient, as<OrientPar, presentOrient>},
-    {keyScale, as<ScalePar, presentScale>},
-    {keySkew, as<SkewPar, presentSkew>},
-    {keyPersp, as<PerspPar, presentPersp>},
-    {10, nothing},
-    {keyFont, as<FontPar, presentFont>},
-    {keyColour, as<ColourPar, presentColour>},
-    {keyStyle, as<StylePar, presentStyle>},
-    {keyRender, as<RenderPar, presentRender>},
-    {keyWindow, as<WindowPar, presentWindow>},
-    {keyState, as<StatePar, presentState>},
-    {17, nothing},
-    {keyLink, as<Link, presentLink>},
-    {19, nothing},
-    {keyPoster, as<Poster, presentPoster>},
-    {keyLocate, as<Locate, presentLocate>},
-    {keyCircle, as<Circle, presentCircle>},
-    {keyBox, as<Box, presentBox>},
-    {keyText, as<Text, presentText>},
-    {keyMenu, as<Text, presentText>},
-    {keyImage, as<Image, presentImage>},
-    {keyFigure, as<Figure, presentFigure>},
-    {keyKey, as<Key, presentKey>},
-    {keyArray, as<Array, presentArray>},
-    {keyPrism, as<Prim3D, presentSolid>},
-    {keyPyram, as<Prim3D, presentSolid>},
-    {keyBasket, as<Prim3D, presentSolid>},
-    {33, nothing},
-    {34, nothing},
+constexpr std::array<ItemPresenter, keywordCount> presenters{{
+    nothing(0),
+    parameter<presentName>(keyName),
+    parameter<presentVis>(keyVis),
+    parameter<presentDet>(keyDet),
+    parameter<presentDrag>(keyDrag),
+    parameter<presentPos>(keyPos),
+    parameter<presentOrient>(keyOrient),
+    parameter<presentScale>(keyScale),
+    parameter<presentSkew>(keySkew),
+    parameter<presentPersp>(keyPersp),
+    nothing(10),
+    parameter<presentFont>(keyFont),
+    parameter<presentColour>(keyColour),
+    parameter<presentStyle>(keyStyle),
+    parameter<presentRender>(keyRender),
+    parameter<presentWindow>(keyWindow),
+    parameter<presentState>(keyState),
+    nothing(17),
+    parameter<presentLink>(keyLink),
+    nothing(19),
+    primitive<drawPoster, hitPoster>(keyPoster),
+    primitive<drawLocate, hitLocate>(keyLocate),
+    primitive<drawCircle, hitCircle>(keyCircle),
+    primitive<drawBox, hitBox>(keyBox),
+    primitive<drawText, hitText>(keyText),
+    primitive<drawText, hitText>(keyMenu),
+    primitive<drawImage, hitImage>(keyImage),
+    primitive<drawFigure, hitFigure>(keyFigure),
+    primitive<drawKey, hitKey>(keyKey),
+    primitive<drawArray, hitArray>(keyArray),
+    primitive<drawSolid, hitSolid>(keyPrism),
+    primitive<drawSolid, hitSolid>(keyPyram),
+    primitive<drawSolid, hitSolid>(keyBasket),
 }};
 static_assert(coversEveryKeyInOrder(presenters), "one presenter per key number");
 
 } // namespace
 
-bool presentItem(const SubItem& item, PresentState& state) {
-    return presenters[item.keyNumber()].present(item, state);
+const ItemPresenter& presenterOf(int n) {
+    return presenters[n];
 }

@@ -3,18 +3,31 @@
 #include "engine/model/Par.h"
 #include "engine/model/Prim.h"
 #include "engine/model/Solids.h"
+#include "engine/presentation/ResponsePath.h"
+
+#include <optional>
 
 class PresentState;
 
-// Applies an item in a walk of the picture. A parameter sets the state for what follows in
-// its subpicture and answers true to skip the rest of it. A link walks its target. A
-// primitive draws itself in a presentation and, in a correlation, tests the pick against
-// the same geometry and answers whether it was hit, adding its element to the path.
-bool presentItem(const SubItem& item, PresentState& state);
+// What each kind of item does in a walk of the picture, the operations of one row per key
+// number; an operation a kind lacks does nothing. A parameter (and a link) is presented: it
+// sets the state for what follows in its subpicture and answers true to skip the rest of it
+// (a link walks its target and answers whether that was hit). A primitive is drawn in a
+// presentation and, in a correlation, hit-tested against the same geometry: the test answers
+// what the response path gets, and the walk writes it.
+struct ItemPresenter {
+    int key;
+    bool (*present)(const SubItem& item, PresentState& state);
+    void (*draw)(const SubItem& item, const PresentState& state);
+    std::optional<Hit> (*hit)(const SubItem& item, const PresentState& state);
+};
 
-// What each kind does, beside its geometry: parameters in AttributeParameters.cpp and
-// GeometricParameters.cpp, flat primitives in FlatPrimitives.cpp, boxes, circles and solids in
-// FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them.
+// The row of key number n.
+const ItemPresenter& presenterOf(int n);
+
+// The kinds' operations, written beside their geometry: parameters in AttributeParameters.cpp
+// and GeometricParameters.cpp, flat primitives in FlatPrimitives.cpp, boxes, circles and
+// solids in FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them.
 bool presentName(const NamePar& item, PresentState& state);
 bool presentVis(const VisPar& item, PresentState& state);
 bool presentDet(const DetPar& item, PresentState& state);
@@ -31,15 +44,27 @@ bool presentRender(const RenderPar& item, PresentState& state);
 bool presentWindow(const WindowPar& item, PresentState& state);
 bool presentState(const StatePar& item, PresentState& state);
 bool presentLink(const Link& item, PresentState& state);
-bool presentPoster(const Poster& item, PresentState& state);
-bool presentLocate(const Locate& item, PresentState& state);
-bool presentCircle(const Circle& item, PresentState& state);
-bool presentBox(const Box& item, PresentState& state);
-// Also a menu's: a menu shows the line of the current state on white.
-bool presentText(const Text& item, PresentState& state);
-bool presentImage(const Image& item, PresentState& state);
-bool presentFigure(const Figure& item, PresentState& state);
-bool presentKey(const Key& item, PresentState& state);
-bool presentArray(const Array& item, PresentState& state);
+
+void drawPoster(const Poster& item, const PresentState& state);
+std::optional<Hit> hitPoster(const Poster& item, const PresentState& state);
+void drawLocate(const Locate& item, const PresentState& state);
+std::optional<Hit> hitLocate(const Locate& item, const PresentState& state);
+void drawCircle(const Circle& item, const PresentState& state);
+std::optional<Hit> hitCircle(const Circle& item, const PresentState& state);
+void drawBox(const Box& item, const PresentState& state);
+std::optional<Hit> hitBox(const Box& item, const PresentState& state);
+// Also a menu's: a menu shows the line of the current state on white, and a hit on a menu
+// line answers its first word.
+void drawText(const Text& item, const PresentState& state);
+std::optional<Hit> hitText(const Text& item, const PresentState& state);
+void drawImage(const Image& item, const PresentState& state);
+std::optional<Hit> hitImage(const Image& item, const PresentState& state);
+void drawFigure(const Figure& item, const PresentState& state);
+std::optional<Hit> hitFigure(const Figure& item, const PresentState& state);
+void drawKey(const Key& item, const PresentState& state);
+std::optional<Hit> hitKey(const Key& item, const PresentState& state);
+void drawArray(const Array& item, const PresentState& state);
+std::optional<Hit> hitArray(const Array& item, const PresentState& state);
 // The stack of sections of a prism, a pyram or a basket.
-bool presentSolid(const Prim3D& item, PresentState& state);
+void drawSolid(const Prim3D& item, const PresentState& state);
+std::optional<Hit> hitSolid(const Prim3D& item, const PresentState& state);

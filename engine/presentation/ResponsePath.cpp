@@ -8,10 +8,6 @@ void ResponsePath::pushPlain(const char* key, const String& value) {
     elements.Prepend(new PathElem(key, value));
 }
 
-void ResponsePath::pushMerged(const char* key, int number) {
-    pushMerged(key, String(number));
-}
-
 void ResponsePath::pushMerged(const char* key, const String& numbers) {
     if (lastMerged && key == lastKey) {
         lastMerged->value += " " + numbers;
@@ -20,6 +16,13 @@ void ResponsePath::pushMerged(const char* key, const String& numbers) {
     lastKey = key;
     lastMerged = new PathElem(key, numbers);
     elements.Prepend(lastMerged);
+}
+
+void ResponsePath::push(const Hit& hit) {
+    if (hit.merged)
+        pushMerged(hit.key, hit.value);
+    else
+        pushPlain(hit.key, hit.value);
 }
 
 bool ResponsePath::rewrite(const char* key, const String& value) {

@@ -18,6 +18,15 @@ public:
     String value;
 };
 
+// What a hit on a primitive puts on the response path: its keyword and value, as an element
+// of its own, or merged, for the numbers of the parts that were hit, into the element of the
+// same key merged just before.
+struct Hit {
+    const char* key;
+    String value;
+    bool merged = false;
+};
+
 // The response path, front first. Keys are the system's own words, given as literals. Elements are
 // pushed at the front while a walk returns upward, so the finished path reads from the root down to
 // the hit item and then "end".
@@ -25,12 +34,10 @@ class ResponsePath {
 public:
     // Pushes a new element and ends any merging.
     void pushPlain(const char* key, const String& value);
-    // Appends the number to the last merged value when key equals the last merged key;
-    // otherwise pushes a new element holding the number, which later merges extend.
-    void pushMerged(const char* key, int number);
-    // The same for several numbers at once, written in decimal and separated by blanks: one
-    // append however many there are.
-    void pushMerged(const char* key, const String& numbers);
+    // Pushes the hit: plainly, or merged, when its numbers (in decimal, separated by blanks)
+    // are appended to the last merged value if the key equals the last merged key, and
+    // otherwise start a new element that later merges extend.
+    void push(const Hit& hit);
     // Replaces, in place, the value of the element nearest the front with that key; false
     // when there is none.
     bool rewrite(const char* key, const String& value);
@@ -42,6 +49,8 @@ public:
     static const PathElem& elementOf(const List::Node* node);
 
 private:
+    void pushMerged(const char* key, const String& numbers);
+
     List elements;
     // The key and element of the last merged push; lastKey counts only while lastMerged is
     // set, which a plain push and clearing end.

@@ -65,6 +65,18 @@ void answerHit(const SubPic& pic, const SubItem& item, const PresentState& s) {
         w.onDraggableHit(pic, s);
 }
 
+// A primitive's hit goes on the path here, its draw and its hit test only answer.
+bool presentPrimitive(const ItemPresenter& kind, const SubItem& item, const PresentState& s) {
+    if (!s.correlating()) {
+        kind.draw(item, s);
+        return false;
+    }
+    const std::optional<Hit> hit = kind.hit(item, s);
+    if (hit)
+        s.path().push(*hit);
+    return hit.has_value();
+}
+
 } // namespace
 
 Walk::Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path)
@@ -112,6 +124,13 @@ void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, Re
     path.pushPlain("*", "end");
     Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit)).run();
     tracePath(path);
+}
+
+bool presentItem(const SubItem& item, PresentState& state) {
+    const ItemPresenter& kind = presenterOf(item.keyNumber());
+    if (item.keyNumber() <= keyLink)
+        return kind.present(item, state);
+    return presentPrimitive(kind, item, state);
 }
 
 bool walk(const SubPic& pic, const PresentState& incoming) {

@@ -10,6 +10,7 @@ class Canvas;
 class PictureSpace;
 class PresentState;
 class ResponsePath;
+class SubItem;
 class SubPic;
 
 // One walk of the picture from its root: whether it draws or picks, the canvas it draws on
@@ -58,6 +59,12 @@ void presentationPhase(const PictureSpace& picture, Canvas* canvas);
 // subpictures down to it and its element, then "end". onDraggableHit may add to it.
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
                       Walk::DraggableHit onDraggableHit = {});
+
+// Applies one item in a walk, as the presenter of its kind says: a parameter sets the state
+// and answers true to skip the rest of its subpicture, a link walks its target, a primitive
+// draws in a presentation and, in a correlation, puts its hit on the path. True when a
+// parameter skips or a link or primitive was hit.
+bool presentItem(const SubItem& item, PresentState& state);
 
 // Applies pic's items in order to a copy of incoming: parameters set the state (one that
 // answers true ends the walk of pic), links walk their targets, primitives draw or test the

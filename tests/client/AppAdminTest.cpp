@@ -32,6 +32,7 @@ protected:
         if (admin().engine() != korvi)
             admin().Initiate(korvi);
         korvi->calls.clear();
+        korvi->runOK = true;
         handled.clear();
     }
     static AppAdmin& admin() { return AppAdmin::instance(); }
@@ -149,6 +150,57 @@ TEST_F(Skeleton, EveryStatementKindHasItsWord) {
                  {kw::copy, "copy"},     {kw::print, "print"}};
     for (const auto& kind : kinds)
         EXPECT_STREQ(kind.type.keyword().c_str(), kind.word) << kind.type.number;
+}
+
+// A handler's refused statement vanished: the pass read the engine's answer and dropped it.
+TEST_F(Skeleton, ARefusedStatementIsLoggedWithTheEnginesAnswer) {
+    const struct {
+        const char* name;
+        bool query; // Submit as a query; else a pass whose run the engine answers
+        bool runOK;
+        std::string refused;
+        std::deque<std::string> results;
+        std::string logged;
+    } cases[] = {
+        {"a good run", false, true, "", {"Script run OK"}, ""},
+        {"a refused request",
+         false,
+         false,
+         "B colour 256;",
+         {"Unrecognised token: ", "   '256'", " when decoding colour"},
+         "Refused: B colour 256;\n  Unrecognised token:    '256' when decoding colour\n"},
+        {"its bytes escaped",
+         false,
+         false,
+         "B \x1B;",
+         {"Unrecognised token: ", "   '\x1B'"},
+         "Refused: B \\x1B;\n  Unrecognised token:    '\\x1B'\n"},
+        {"a run the structure test failed",
+         false,
+         false,
+         "",
+         {"Loop in picture structure"},
+         "Loop in picture structure\n"},
+        {"a good query", true, true, "", {"1.000j0.000k0.000"}, ""},
+        {"a refused query",
+         true,
+         false,
+         "",
+         {"Unrecognised token: ", "   'a'"},
+         "Refused: a;\n  Unrecognised token:    'a'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        korvi->runOK = c.runOK;
+        korvi->refused = c.refused;
+        korvi->results = c.results;
+        StreamCapture clientLines(clientLog());
+        if (c.query)
+            Submit("a;", true);
+        else
+            respondTo({"end"});
+        EXPECT_EQ(clientLines.str(), c.logged);
+    }
 }
 
 TEST_F(Skeleton, SubmitQueriesOrQueuesAndPostPickPosts) {

@@ -31,10 +31,11 @@ public:
     }
     bool Query(const String& statement) override {
         note("Query " + std::string(statement.c_str()));
-        return true;
+        return runOK;
     }
     String ResultQ() override { return next(results, "results"); }
-    bool RunOK() override { return true; }
+    bool RunOK() override { return runOK; }
+    String RefusedRequest() override { return refused.c_str(); }
     void Post(const VX& v, float seconds) override {
         note("Post " + std::to_string(v.x) + " " + std::to_string(v.y) + " " +
              std::to_string(int(seconds * 1000)));
@@ -43,6 +44,9 @@ public:
     std::vector<std::string> calls;
     std::deque<std::string> path;
     std::deque<std::string> results;
+    // What the engine answers of the last run or query.
+    bool runOK = true;
+    std::string refused;
     void (*respond)() = nullptr;
     bool (*manager)() = nullptr;
     bool (*closeQuery)() = nullptr;

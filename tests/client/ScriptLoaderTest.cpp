@@ -74,6 +74,7 @@ TEST_F(LoadScriptTest, OnlyTheFirst17CharactersOfTheFirstLineMakeAScript) {
         {"A colour red;\nKorvi script file\n", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
         messages.shown.clear();
         StreamCapture clientLines(clientLog());
         const String path = scriptFile(c.content);
@@ -82,8 +83,7 @@ TEST_F(LoadScriptTest, OnlyTheFirst17CharactersOfTheFirstLineMakeAScript) {
         EXPECT_EQ(messages.shown, c.script
                                       ? std::vector<std::string>{}
                                       : std::vector<std::string>{"error: File '" + name +
-                                                                 "' is not a Korvi input file"})
-            << c.content;
+                                                                 "' is not a Korvi input file"});
         EXPECT_EQ(clientLines.str(), c.script ? "Korvi Script file '" + name + "' opened\n" : "");
     }
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"A", "root"}));
@@ -118,17 +118,31 @@ TEST_F(LoadScriptTest, AFileLargerThanAScriptMayBeIsRefusedUnread) {
 }
 
 // Before the pass ends: the game's own statements rely on the script's subpictures.
-TEST_F(LoadScriptTest, TheStatementsRunAtOnceAndALastOneWithoutLineEndIsLost) {
-    LoadScript(
-        scriptFile("Korvi script file\nA colour red;\n\nB link C,\n colour blue;\nD colour red;"));
+TEST_F(LoadScriptTest, TheStatementsRunAtOnce) {
+    LoadScript(scriptFile("Korvi script file\nA colour red;\n\nB link C,\n colour blue;\n"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(subpictures(), (std::vector<std::string>{"C", "B", "A", "root"}));
 }
 
-TEST_F(LoadScriptTest, RefusedStatementsAreToldAndStopTheScript) {
+// The last statement was lost without a word.
+TEST_F(LoadScriptTest, ALastLineWithoutLineEndIsNotRunAndTheUserIsWarned) {
+    const String path = scriptFile("Korvi script file\nA colour red;\nD colour\x1B;");
+    LoadScript(path);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "other: The last line of file '" + std::string(path.c_str()) +
+                                  "' has no line end and was not run:\nD colour\\x1B;"});
+    EXPECT_EQ(subpictures(), (std::vector<std::string>{"A", "root"}));
+}
+
+TEST_F(LoadScriptTest, RefusedStatementsAreToldAndLoggedAndStopTheScript) {
     const String path =
         scriptFile("Korvi script file\nA colour red;\nB colour 256;\nC colour blue;\n");
+    StreamCapture clientLines(clientLog());
     LoadScript(path);
+    EXPECT_EQ(clientLines.str(), "Korvi Script file '" + std::string(path.c_str()) +
+                                     "' opened\nRefused: the script of file '" +
+                                     std::string(path.c_str()) +
+                                     "'\n  Unrecognised token:    '256'\n");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Invalid script detected in file '" +
                                                        std::string(path.c_str()) +
                                                        "'.\nUnrecognised token:    '256'"});
@@ -158,6 +172,16 @@ TEST_F(LoadScriptTest, AnEarlierRunsVerdictIsNotTheScripts) {
     EXPECT_EQ(messages.shown.size(), 1u);
     LoadScript(scriptFile("Korvi script file\n"));
     EXPECT_EQ(messages.shown.size(), 1u) << "an empty script is sound";
+}
+
+// The real engine tells which of a pass's statements it refused; the script's own statements
+// run before the game's queue them.
+TEST_F(LoadScriptTest, APassLogsTheStatementItsRunRefused) {
+    Submit("A colour red;", false);
+    Submit("B colour 256;", false);
+    StreamCapture clientLines(clientLog());
+    HandleResponse();
+    EXPECT_EQ(clientLines.str(), "Refused: B colour 256;\n  Unrecognised token:    '256'\n");
 }
 
 } // namespace

@@ -220,8 +220,9 @@ TEST_F(ListTest, MisuseWritesItsMessageAndThrows) {
         {"Error: Tried replace non-existing element\n", [&] { atEnd.Replace(List::Nil()); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         testing::internal::CaptureStderr();
-        EXPECT_THROW(c.misuse(), List::Error) << c.message;
+        EXPECT_THROW(c.misuse(), List::Error);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
     }
 }
@@ -278,17 +279,21 @@ namespace {
 TEST_F(ListTest, EveryChangeGivesANewStampAndReadingNone) {
     List list;
     list.Append(new Counted(1));
-    const std::vector<std::function<void(List&)>> changes = {
-        [](List& l) { l.Append(new Counted(2)); },
-        [](List& l) { l.Prepend(new Counted(0)); },
-        [](List& l) { l.InsertAfter(l.First(), new Counted(5)); },
-        [](List& l) { List::EditIter(l).InsertBefore(new Counted(6)); },
-        [](List& l) { List::EditIter(l).Replace(new Counted(7)); },
-        [](List& l) { List::EditIter(l).Remove(true); },
-        [](List& l) { l.TakeFirst(); },
-        [](List& l) { l.Clear(); },
+    const struct {
+        const char* name;
+        std::function<void(List&)> change;
+    } changes[] = {
+        {"Append", [](List& l) { l.Append(new Counted(2)); }},
+        {"Prepend", [](List& l) { l.Prepend(new Counted(0)); }},
+        {"InsertAfter", [](List& l) { l.InsertAfter(l.First(), new Counted(5)); }},
+        {"InsertBefore", [](List& l) { List::EditIter(l).InsertBefore(new Counted(6)); }},
+        {"Replace", [](List& l) { List::EditIter(l).Replace(new Counted(7)); }},
+        {"Remove", [](List& l) { List::EditIter(l).Remove(true); }},
+        {"TakeFirst", [](List& l) { l.TakeFirst(); }},
+        {"Clear", [](List& l) { l.Clear(); }},
     };
-    for (const auto& change : changes) {
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
         const uint64_t before = list.Stamp();
         List::Iter(list).Step();
         List::EditIter unchanged(list);

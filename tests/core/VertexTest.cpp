@@ -35,8 +35,10 @@ TEST(Vertex, TextForms) {
         {textOf(VPair{{0, 0}, {50, 50}}), "0.000j0.000 50.000j50.000"},
         {textOf(V3D{{2, 3}, 4, 1}), "2.000j3.000 4 1"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
         EXPECT_EQ(str(c.text), c.expected);
+    }
 }
 
 TEST(Vertex, TextFormOfTheLargestDoubleIsWhole) {

@@ -4,7 +4,9 @@
 #include "engine/model/ItemKinds.h"
 
 #include <array>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,8 +225,6 @@ private:
         {keyPrism, &PictureMaker::solid},
         {keyPyram, &PictureMaker::solid},
         {keyBasket, &PictureMaker::solid},
-        {33, nullptr},
-        {34, nullptr},
     }};
     static_assert(coversEveryKeyInOrder(rows), "arguments for every key number");
 
@@ -278,6 +278,20 @@ TEST(SaveRoundTrip, RandomPicturesOfEveryKeywordReadBackToTheSamePrints) {
     // Refusals (two subpictures named root after an erased root) stay rare, or the property
     // would hardly be tested.
     EXPECT_GT(saved, pictures * 9 / 10);
+}
+
+// The statement fuzzer finds the language's words through its dictionary.
+TEST(StatementsDictionary, HoldsEveryKeyword) {
+    std::ifstream in(KORVI_FUZZ_DICTIONARY);
+    const std::string dictionary(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(dictionary.empty());
+    for (const Keyword& keyword : keywords) {
+        if (*keyword.word == '\0')
+            continue;
+        SCOPED_TRACE(keyword.word);
+        const std::string entry = "=\"" + std::string(keyword.word) + "\"\n";
+        EXPECT_NE(dictionary.find(entry), std::string::npos);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "HelpText.h"
+#include "engine/model/KeyNumbers.h"
 #include "korvi/KVIfc.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,10 +53,14 @@ void check(KVIfc& engine, const Example& example, const std::string& where) {
     }
 }
 
+HelpText helpText(const std::string& file) {
+    std::ifstream in(std::string(KORVI_HELP_TEXTS) + "/" + file, std::ios::binary);
+    return HelpText(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
 // Each topic's examples run in order on an engine of their own, fresh as a client finds it.
 int checkExamples(const std::string& file) {
-    std::ifstream in(std::string(KORVI_HELP_TEXTS) + "/" + file, std::ios::binary);
-    const HelpText text(std::string(std::istreambuf_iterator<char>(in), {}));
+    const HelpText text = helpText(file);
     int examples = 0;
     for (const TopicSource& topic : text.topics()) {
         KVIfc engine;
@@ -70,6 +76,20 @@ int checkExamples(const std::string& file) {
 TEST(HelpExamples, EveryExampleRunsAsTheTextSays) {
     EXPECT_GT(checkExamples("Korvi.txt"), 0) << "no example was found";
     checkExamples("lifeapp.txt");
+}
+
+// A new kind of item is told of in a topic of its own, headed "KEYWORD keyword".
+TEST(HelpTopics, EveryKeywordHasItsTopic) {
+    const HelpText text = helpText("Korvi.txt");
+    std::set<std::string> heads;
+    for (const TopicSource& topic : text.topics())
+        heads.insert(topic.head);
+    for (const Keyword& keyword : keywords) {
+        if (*keyword.word == '\0')
+            continue;
+        SCOPED_TRACE(keyword.word);
+        EXPECT_EQ(heads.count(std::string(keyword.word) + " keyword"), 1u);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,12 +26,13 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-// Seven topics: references with capitals inside them, capitalised words inside sentences, a
+// Seven topics: references with capitals inside them, capitalised words inside sentences (of
+// one letter, which is no word, and of two), a
 // text that begins with the word searched for, and CR LF lines before two references.
 const char* const lifeHelp = "#intro Introduction\n"
                              "Welcome. Read Game of Life first.\n"
                              "#game Game of Life\n"
-                             "The Board shows Cells; read Rules and A note.\n"
+                             "The Board shows Cells; read Rules and A note by Jo here.\n"
                              "#living Living cells\n"
                              "Cells live on a board.\n"
                              "#rules Rules\n"
@@ -191,13 +194,18 @@ TEST_F(HelpWindowsTest, AMarkShowsItsTopicAndAnUnknownMarkTheFirst) {
 }
 
 TEST_F(HelpWindowsTest, ViewingTheLineOfTopicFiveWithOnlyTheIndexOpenShowsTopicFive) {
-    const std::function<void(QListWidget*, QListWidgetItem*)> choices[] = {
-        [](QListWidget* list, QListWidgetItem*) { click(list->window(), "&View"); },
-        [](QListWidget* list, QListWidgetItem* line) {
-            doubleClick(list->viewport(), list->visualItemRect(line).center());
-        },
+    const struct {
+        const char* name;
+        std::function<void(QListWidget*, QListWidgetItem*)> choose;
+    } choices[] = {
+        {"View", [](QListWidget* list, QListWidgetItem*) { click(list->window(), "&View"); }},
+        {"a double click",
+         [](QListWidget* list, QListWidgetItem* line) {
+             doubleClick(list->viewport(), list->visualItemRect(line).center());
+         }},
     };
-    for (const auto& choose : choices) {
+    for (const auto& [name, choose] : choices) {
+        SCOPED_TRACE(name);
         HelpMgr::Help("Index");
         ASSERT_NE(indexWindow(), nullptr);
         ASSERT_EQ(topicWindow(), nullptr);
@@ -258,16 +266,36 @@ TEST_F(HelpWindowsTest, ASingleClickOnAReferenceFollowsNothingButThePointerShows
     settle();
     EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends");
     const struct {
+        const char* name;
         QPoint place;
         Qt::CursorShape shape;
-    } cases[] = {{reference, Qt::PointingHandCursor},
-                 {placeOf(*view(), "Second"), Qt::IBeamCursor}};
+    } cases[] = {{"on the reference", reference, Qt::PointingHandCursor},
+                 {"on plain text", placeOf(*view(), "Second"), Qt::IBeamCursor}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QMouseEvent move(QEvent::MouseMove, c.place, page->mapToGlobal(c.place), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(page, &move);
         EXPECT_EQ(page->cursor().shape(), c.shape);
     }
+}
+
+// A reference selected with the mouse was followed while the button was still down, so that
+// the mouse went on selecting in the topic it led to.
+TEST_F(HelpWindowsTest, AReferenceIsFollowedOnlyOnceTheMouseButtonIsUp) {
+    QDialog* topic = showTopic(6);
+    QWidget* page = view()->viewport();
+    const QPoint reference = placeOf(*view(), "Rules");
+    QTest::mousePress(page, Qt::LeftButton, {}, reference);
+    QTextCursor selection(view()->document());
+    selection.setPosition(int(view()->toPlainText().indexOf("Rules")));
+    selection.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    view()->setTextCursor(selection);
+    settle();
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 7: ends") << "while the button is down";
+    QTest::mouseRelease(page, Qt::LeftButton, {}, reference);
+    settle();
+    EXPECT_EQ(topic->windowTitle(), "Help Topic 4: rules");
 }
 
 // The text of the reference the keyboard is on, as the view marks it; empty for none.
@@ -311,7 +339,7 @@ TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalicButNotInsideRefe
         std::initializer_list<const char*> underlined;
     } cases[] = {
         {0, {}, {"Game of Life"}},
-        {1, {"Board", "Cells"}, {"Rules"}},
+        {1, {"Board", "Cells", "Jo"}, {"Rules"}},
         {6, {"Word"}, {"Introduction", "Rules"}},
     };
     for (const auto& c : cases) {
@@ -384,19 +412,20 @@ TEST_F(HelpWindowsTest, TopicsThatCannotBeShownLeaveTheWindowAsItWas) {
     HelpMgr::SetFile(
         write("unmarked.hlp", scrambled("#one One\r\ntext\r\n# Unmarked\r\nx\r\n")).c_str());
     for (int topic : {1, 2, -1}) {
+        SCOPED_TRACE(topic);
         showTopic(0);
         EXPECT_TRUE(help.Open(topic));
-        EXPECT_EQ(topicWindow()->windowTitle(), "Help Topic 1: one") << topic;
+        EXPECT_EQ(topicWindow()->windowTitle(), "Help Topic 1: one");
     }
 }
 
 TEST_F(HelpWindowsTest, TheWindowsGoWithTheirFileAndTheTopicStays) {
     showTopic(4);
     HelpMgr::Help("Index");
-    const QPointer<QDialog> windows[] = {topicWindow(), indexWindow()};
+    const QPointer<QDialog> topic = topicWindow(), index = indexWindow();
     HelpMgr::SetFile(path("other.hlp").c_str());
-    for (const QPointer<QDialog>& window : windows)
-        EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(topic.isNull()) << "the topic window";
+    EXPECT_TRUE(index.isNull()) << "the index window";
     EXPECT_EQ(HelpMgr::currentTopic, 4);
 }
 
@@ -475,9 +504,11 @@ TEST_F(HelpWindowsTest, TextHeadAndListAreDarkBlueOnPaleYellow) {
         const QColor text = darkest(*widget);
         EXPECT_GT(text.blue(), text.red() + 40) << "text drawn in dark blue";
     }
-    const QFontInfo font(view()->font());
-    EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
-    EXPECT_EQ(font.pointSize(), 10);
+    // Measured: Qt reports some monospaced fonts (Noto Sans Mono) as not of fixed pitch.
+    const QFontMetrics letters(view()->font());
+    EXPECT_EQ(letters.horizontalAdvance('i'), letters.horizontalAdvance('W'))
+        << "monospaced: " << QFontInfo(view()->font()).family().toStdString();
+    EXPECT_EQ(QFontInfo(view()->font()).pointSize(), 10);
 }
 
 // The topic window opens beside the window the reader works in, not over it, and where the
@@ -510,12 +541,13 @@ TEST_F(HelpWindowsTest, AMissingControlIsReportedWithItsText) {
         {[] { return indexWindow()->findChild<QListWidget*>(); }, "No listbox in Help"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         HelpMgr::Help("");
         HelpMgr::Help("Index");
         delete c.control();
         try {
             help.Open(1);
-            ADD_FAILURE() << "nothing thrown for " << c.text;
+            ADD_FAILURE() << "nothing thrown for ";
         } catch (const std::logic_error& error) {
             EXPECT_STREQ(error.what(), c.text);
         }

@@ -38,6 +38,7 @@ TEST_F(MemFileTest, ReadFileLogsTheSizeAndTheEndOfFile) {
         const char* sizeLine;
     } cases[] = {{"", " ...0 bytes\n"}, {"abcd", " ...4 bytes\n"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizeLine);
         const std::string name = write("file.txt", c.bytes);
         const std::string logBefore = logged();
         memFile file(at(name));

@@ -164,8 +164,9 @@ TEST_F(KorviTool, AZeroByteInAScriptIsToldWithItsLineAndNothingRuns) {
         {{"-"}, script, "korvi: script '-' holds a zero byte on line 3\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
         const ProgramRun run = korvi(c.arguments, c.input);
-        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
@@ -209,8 +210,9 @@ TEST_F(KorviTool, UsageErrorsAndUnreadableScripts) {
          "',Run10'; see korvi --help"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         const ProgramRun run = korvi(c.arguments);
-        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, std::string(c.message) + "\n");
         EXPECT_EQ(run.out, "");
     }
@@ -243,8 +245,9 @@ TEST_F(KorviTool, ImagesThatDoNotLoadFailTheExit) {
                       "header declares (error 4)"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         const ProgramRun run = korvi({"--image", c.file, "--images"});
-        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, std::string(c.message) + "\n");
         EXPECT_EQ(run.out, "# run ok\nScript run OK\n# images\n");
     }
@@ -264,6 +267,7 @@ TEST_F(KorviTool, ErrorsSayWhereTheFailedRequestCameFrom) {
         {{"-e", "A pos 1;", "-e", "root pos 1j2k3 4j5;"}, "", "-e 2"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
         const ProgramRun run = korvi(c.arguments, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "# run failed\nUnrecognised token: \n   '4'\n when decoding pos\n");
@@ -339,6 +343,7 @@ TEST_F(KorviTool, FailedActionsFailTheExit) {
         {{"--render", "no/such/folder/out.png"}, "korvi: cannot write 'no/such/folder/out.png'\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         const ProgramRun run = korvi(c.arguments);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

@@ -221,6 +221,8 @@ TEST_F(TomeoPackTest, CheckReportsProblemsWithTheirLinesAndRefusesOnlyErrors) {
         {"a well made text", "#a Alpha\nSee Beta, alpha.\n#b Beta\nSee Alpha, beta.\n", 0, ""},
         {"a topic no reference reaches", "#a Alpha\nthe alpha\n#b Beta\nthe beta\n", 0,
          "help.txt:3: warning: no other topic refers to 'Beta'\n"},
+        {"a topic only it refers to", "#a Alpha\nthe alpha\n#b Beta\nthe beta, see Beta\n", 0,
+         "help.txt:3: warning: no other topic refers to 'Beta'\n"},
         {"a subject the index misses", "#a Alpha\nSee Beta.\n#b Beta\nSee Alpha.\n", 0,
          "help.txt:1: warning: the index search for 'alpha' does not find the topic: write the "
          "word in its text, after its first character\n"

@@ -16,15 +16,6 @@
 
 namespace {
 
-// What a pixel map's load error means, by PixMapError.
-const char* const imageErrors[] = {
-    "",
-    "the file cannot be read, or is shorter than a bitmap's headers",
-    "the file is no bitmap (BMP)",
-    "there is no memory for the size its header declares",
-    "the file ends before the size its header declares",
-};
-
 // "source:line", or the source alone for a request of the command line.
 std::string placeOf(const Runner::Request& request) {
     return request.line > 0 ? request.source + ":" + std::to_string(request.line) : request.source;
@@ -110,11 +101,11 @@ bool Runner::prepareEngine(const CommandLine& line) {
     engine.setCanvas(std::make_unique<Canvas>(line.width, line.height));
     bool loaded = true;
     for (const std::string& image : line.images) {
-        const int error = static_cast<int>(engine.loadImage(image.c_str()));
-        if (error != 0)
-            err << "korvi: image '" << image << "' not loaded: " << imageErrors[error] << " (error "
-                << error << ")\n";
-        loaded = loaded && error == 0;
+        const PixMapError error = engine.loadImage(image.c_str());
+        if (error != PixMapError::none)
+            err << "korvi: image '" << image << "' not loaded: " << describe(error) << " (error "
+                << static_cast<int>(error) << ")\n";
+        loaded = loaded && error == PixMapError::none;
     }
     return loaded;
 }

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "engine/interaction/Engine.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <ostream>
@@ -23,7 +24,7 @@ public:
     struct Request {
         std::string text;
         std::string source; // a script's name, "<stdin>", or "-e" and its number
-        int line;           // in the script; 0 for -e
+        int64_t line;       // in the script; 0 for -e
     };
 
 private:

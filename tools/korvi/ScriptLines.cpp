@@ -3,16 +3,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
-const std::string scriptHeader = "Korvi script file";
+std::string bytesOf(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The requests, or none with the message that says where the zero byte stands.
-std::optional<std::vector<ScriptLine>> requestsOf(const ScriptText& script, const std::string& path,
+std::optional<std::vector<ScriptLine>> requestsOf(const std::string& bytes, const std::string& path,
                                                   std::ostream& err) {
+    const ScriptText script = readScript(bytes);
     if (script.zeroByteLine == 0)
-        return script.lines;
+        return script.everyLine();
     err << "korvi: script '" << path << "' holds a zero byte on line " << script.zeroByteLine
         << "\n";
     return std::nullopt;
@@ -20,35 +24,19 @@ std::optional<std::vector<ScriptLine>> requestsOf(const ScriptText& script, cons
 
 } // namespace
 
-ScriptText scriptLines(std::istream& in) {
-    ScriptText script;
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        if (text.find('\0') != std::string::npos) {
-            script.zeroByteLine = number;
-            break;
-        }
-        if (!(number == 1 && text.rfind(scriptHeader, 0) == 0))
-            script.lines.push_back({text, number});
-    }
-    return script;
-}
-
 std::optional<std::vector<ScriptLine>> readScriptFile(const std::string& path, std::ostream& err) {
     if (path == "-")
-        return requestsOf(scriptLines(std::cin), path, err);
+        return requestsOf(bytesOf(std::cin), path, err);
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         err << "korvi: script '" << path << "' is not a regular file\n";
         return std::nullopt;
     }
-    std::ifstream file(path);
-    ScriptText script;
-    if (file)
-        script = scriptLines(file);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes = file ? bytesOf(file) : std::string();
     if (file.is_open() && !file.bad())
-        return requestsOf(script, path, err);
+        return requestsOf(bytes, path, err);
     err << "korvi: cannot read script '" << path << "'\n";
     return std::nullopt;
 }

@@ -47,6 +47,9 @@ public:
     String ResponseQ();
     // The outcome of the last run or query.
     bool RunOK();
+    // The request the last run of the queue stopped at, as it was queued; the empty text when
+    // the run read every request.
+    String RefusedRequest();
     // Calls the client's response callback; nothing without one.
     void Respond();
     // Calls the client's manager callback and answers what it answers; false without one.

@@ -363,6 +363,19 @@ TEST_F(GameManager, RenameRenamesTheSelectedGameAndTheCurrentGame) {
     EXPECT_EQ(setNames(), (std::vector<std::string>{"block", "glider2"}));
 }
 
+// With no line selected, Rename renamed the current game and added a line for it.
+TEST_F(GameManager, RenameWithNoLineSelectedChangesNothing) {
+    setGames({glider(), block()});
+    show();
+    ASSERT_EQ(selectedLine(), "");
+    typeName("glider2");
+    click("rename");
+    EXPECT_EQ(setNames(), (std::vector<std::string>{"block", "glider"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"block", "glider"}));
+    EXPECT_STREQ(current.name.c_str(), "");
+    EXPECT_FALSE(gameSetModified);
+}
+
 TEST_F(GameManager, DeleteRemovesTheSelectedGame) {
     setGames({glider(), block()});
     show();
@@ -399,6 +412,7 @@ TEST_F(GameManager, TheNameFieldTakesNoMoreThanAGameFileHolds) {
         {QString(997, 'x') + QString::fromUtf8("\xc3\xa9"), QString(997, 'x') + "\u00e9"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.mid(997).toStdString());
         field()->setText(c.typed.left(997));
         field()->end(false);
         for (const QChar typed : c.typed.mid(997)) // keyClicks knows only ASCII

@@ -169,22 +169,26 @@ TEST(Board, LoadOfAnEmptyGameChangesTheBoard) {
     EXPECT_TRUE(board.changed());
 }
 
+// The centre of an even width or height is the lower of its two middle cells.
 TEST(Board, ShiftToMovesTheCentreOfTheBoxToTheCell) {
-    const Cells pattern = {{10, 10}, {11, 12}, {12, 14}};
-    struct Case {
+    const Cells diagonal = {{10, 10}, {11, 12}, {12, 14}};
+    const struct {
+        const char* name;
+        Cells pattern;
         VX cell;
         Cells expected;
+    } cases[] = {
+        {"odd sides", diagonal, {20, 20}, {{19, 18}, {20, 20}, {21, 22}}},
+        {"off the board", diagonal, {39, 39}, {{38, 37}, {39, 39}}}, // 40j41 leaves the board
+        {"to the corner", diagonal, {0, 0}, {{0, 0}, {1, 2}}},
+        {"even width", {{10, 10}, {11, 10}}, {20, 20}, {{20, 20}, {21, 20}}},
+        {"even height", {{10, 10}, {10, 11}}, {20, 20}, {{20, 20}, {20, 21}}},
     };
-    const Case cases[] = {
-        {{20, 20}, {{19, 18}, {20, 20}, {21, 22}}},
-        {{39, 39}, {{38, 37}, {39, 39}}}, // the cell at 40j41 leaves the board
-        {{0, 0}, {{0, 0}, {1, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(textOf(c.cell).c_str());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Board board(side);
         board.Advance();
-        for (const auto& [x, y] : pattern)
+        for (const auto& [x, y] : c.pattern)
             board.Toggle(x, y);
         board.ShiftTo(c.cell);
         EXPECT_EQ(liveCells(board), c.expected);

@@ -78,6 +78,7 @@ TEST(GameFile, WriteGameWritesOneRecordWithTheCellsInListOrder) {
         {makeGame("", {}), "Game 0:\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
         std::ostringstream out;
         WriteGame(c.game, out);
         EXPECT_EQ(out.str(), c.line);

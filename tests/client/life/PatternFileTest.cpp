@@ -315,8 +315,9 @@ TEST(PatternFile, MalformedFilesAreRefusedWithTheirLine) {
         {lif, "#Life 1.05\n0 0\n", "Line 2: '0' is neither . (dead) nor * (live)."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         const PatternImport imported = c.read(c.text);
-        EXPECT_STREQ(imported.message.c_str(), c.message) << c.text;
+        EXPECT_STREQ(imported.message.c_str(), c.message);
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
 }
@@ -359,10 +360,10 @@ TEST(PatternFile, AZeroByteIsRefusedWithItsLine) {
         {lif, "#Life 1.05\n.*\n*\0\n"s, 3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(shownBytes(c.text));
         const PatternImport imported = c.read(c.text);
         EXPECT_EQ(imported.message.c_str(),
-                  "Line " + std::to_string(c.line) + ": a zero byte, which no pattern file holds.")
-            << shownBytes(c.text);
+                  "Line " + std::to_string(c.line) + ": a zero byte, which no pattern file holds.");
         EXPECT_EQ(imported.game.cells.Count(), 0);
     }
 }
@@ -488,8 +489,10 @@ TEST(PatternFile, TheNameComesFromTheNameLineOrElseTheFile) {
         {cells("!name: not a name line\nO\n"), "from-file"},
         {cells(("!Name: " + longName + "\nO\n").c_str()), std::string(999, 'n')},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(c.imported.game.name.c_str(), c.name);
+    }
 }
 
 TEST(PatternFile, APatternPathIsKnownByItsExtension) {

@@ -42,6 +42,7 @@ TEST_F(Dragging, OutcomesByMode) {
         {"drag scale, circle 50;", {150, 100}, {100, 250}, "3.000j3.000k1.000"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.items) + " to " + textOf(c.release).c_str());
         picture(c.items);
         const std::string front = std::string("root | drag | ") + c.outcome + " | D | ";
         EXPECT_EQ(drag(c.press, {c.release}).substr(0, front.size()), front) << c.items;
@@ -51,8 +52,8 @@ TEST_F(Dragging, OutcomesByMode) {
 
 TEST_F(Dragging, TheDragNameAndValueStandBetweenTheHitSubpictureAndItsAncestors) {
     picture("drag pos mover, scale 2, box 10;");
-    drag({110, 105}, {{130, 105}, {150, 105}});
-    EXPECT_EQ(elements(), "link:root | link:mover | drag:20.000j0.000 | link:D | box:0 1 | *:end");
+    EXPECT_EQ(drag({110, 105}, {{130, 105}, {150, 105}}),
+              "root | mover | 20.000j0.000 | D | 0 1 | end");
 }
 
 TEST_F(Dragging, ClicksThatDoNotDrag) {

@@ -19,11 +19,10 @@ protected:
 
 TEST_F(Popups, AChoicePrefixesThePathOfItsRightClick) {
     engine.pick(Pick(VX{45, 31}));
-    while (engine.pathAhead().size() > 1) // the client reads it, all but its end
+    for (int read = 0; read < 3; ++read) // the client reads root, board, 1j1: all but its end
         engine.nextResponse();
     engine.choosePopup("buttons", "Run10");
-    EXPECT_EQ(elements(),
-              "link:buttons | popup:Run10 | link:root | link:board | array:1j1 | *:end");
+    EXPECT_EQ(values(), "buttons | Run10 | root | board | 1j1 | end");
     engine.pick(Pick(VX{45, 31}));
     engine.choosePopup("buttons", "");
     EXPECT_EQ(values(), "root | board | 1j1 | end") << "an empty word changes nothing";

@@ -26,22 +26,17 @@ protected:
             engine.queueRequest(statement.c_str());
         ASSERT_TRUE(engine.runRequests()) << statements.front();
     }
-    // The path not yet read: the values, separated by " | ".
-    std::string values() const { return joined(false); }
-    // The same as "key:value".
-    std::string elements() const { return joined(true); }
+    // Reads the rest of the path as a client does, to its end: the values, separated by " | ".
+    std::string values() {
+        std::string text;
+        for (String value = engine.nextResponse(); value.Length() > 0;
+             value = engine.nextResponse())
+            text += (text.empty() ? "" : " | ") + std::string(value.c_str());
+        return text;
+    }
 
     const QImage& image() const { return engine.canvas()->image(); }
     bool is(int x, int y, ColourValue c) const { return pixelAt(image(), x, y) == qtColour(c); }
 
     Engine engine;
-
-private:
-    std::string joined(bool keys) const {
-        std::string text;
-        for (const auto& [key, value] : engine.pathAhead())
-            text += (text.empty() ? "" : " | ") +
-                    (keys ? std::string(key.c_str()) + ":" : std::string()) + value.c_str();
-        return text;
-    }
 };

@@ -65,10 +65,12 @@ TEST_F(Interface, ARefusedRequestStopsTheRunAndDropsTheRest) {
     EXPECT_EQ(run({"A pos 1;", "B colour 999;", "C pos 3;"}),
               (Texts{"Unrecognised token: ", "   '999'"}));
     EXPECT_FALSE(korvi.RunOK());
+    EXPECT_STREQ(korvi.RefusedRequest().c_str(), "B colour 999;");
     korvi.ListSubpix();
     EXPECT_EQ(results(), (Texts{"B", "A", "root"}));
     EXPECT_TRUE(korvi.RunOK());
     EXPECT_EQ(run({}), (Texts{"Script run OK"})) << "the dropped request stays dropped";
+    EXPECT_STREQ(korvi.RefusedRequest().c_str(), "") << "a run that read every request";
 }
 
 TEST_F(Interface, AStatementMayRunOverSeveralRequests) {
@@ -126,6 +128,7 @@ TEST_F(Interface, APictureBeyondTheWalkBoundsIsNotShown) {
         {lattice, "Picture too large to show: a walk meets at most 1000000 elements"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
         korvi.Clear();
         EXPECT_EQ(run(c.requests), (Texts{c.verdict}));
         EXPECT_FALSE(korvi.RunOK());
@@ -166,6 +169,20 @@ TEST_F(Interface, ManyLargeImagesAreTooLargeToShow) {
     for (int i = 0; i < 245; ++i)
         many += " + image 'big',";
     EXPECT_EQ(run({many + ";"}),
+              (Texts{"Picture too large to show: a walk meets at most 1000000 elements"}));
+}
+
+// The structure test passes over a picture unchanged since its last check; loading a bitmap
+// changes it without a statement, and was not counted as a change.
+TEST_F(Interface, ABitmapLoadedAfterTheCheckIsWeighedAtTheNextRun) {
+    std::string many = "root link P; P image 'big'";
+    for (int i = 0; i < 245; ++i)
+        many += ", + image 'big'";
+    EXPECT_EQ(run({many + ";"}), (Texts{"Script run OK"})) << "no bitmap: each weighs 1";
+    const QTemporaryDir dir;
+    korvi.LoadImageA(blackBitmap(dir.filePath("big.bmp").toStdString(), 1024, 1024).c_str());
+    path(); // its end runs the empty queue, and the structure test follows
+    EXPECT_EQ(results(),
               (Texts{"Picture too large to show: a walk meets at most 1000000 elements"}));
 }
 

@@ -140,20 +140,24 @@ TEST_F(CanvasWindow, TheClientsCloseQueryMayKeepTheWindowOpen) {
         ++asked;
         return answer;
     });
-    const std::function<void()> closings[] = {
-        [&] { QTest::mouseClick(button("exit"), Qt::LeftButton); },
-        [&] { QTest::keyClick(keyField, Qt::Key_Escape); },
-        [&] { dialog->close(); },
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closings[] = {
+        {"Exit", [&] { QTest::mouseClick(button("exit"), Qt::LeftButton); }},
+        {"Escape", [&] { QTest::keyClick(keyField, Qt::Key_Escape); }},
+        {"the window's close button", [&] { dialog->close(); }},
     };
     inWindow([&] {
-        for (const auto& close : closings) {
+        for (const auto& [name, close] : closings) {
+            SCOPED_TRACE(name);
             const int before = asked;
             close();
             EXPECT_EQ(asked, before + 1);
             EXPECT_TRUE(dialog->isVisible());
         }
         answer = true;
-        closings[0]();
+        closings[0].close();
         EXPECT_FALSE(dialog->isVisible()) << "a yes closes it";
     });
     answer = false;
@@ -210,14 +214,63 @@ TEST_F(CanvasWindow, AClickOnACanvasPixelPicksThatPixelWhateverTheFont) {
     QApplication::setFont(before);
 }
 
-TEST_F(CanvasWindow, ARightClickWithoutAPopupMenuDoesNothingAtAll) {
+// A press on the frame left of the canvas picked at x = −1, which reads as the key whose code
+// is y: here the key q, at canvas y = 113. The window's own edges are outside it.
+TEST_F(CanvasWindow, APressOnTheFramePicksTheNearestCanvasPixel) {
     inWindow([&] {
         pixelPicture();
-        press(at(10, 10), Qt::RightButton);
-        release(at(10, 10), Qt::RightButton);
-        EXPECT_TRUE(Responses::paths.empty());
-        EXPECT_EQ(std::string(korvi.ResponseQ().c_str()), "") << "the path was not picked again";
+        run({"root + link K;", "K key 'q';"});
+        const QRect a = area();
+        const int q = 'q';
+        ASSERT_GT(a.height(), q);
+        const struct {
+            const char* side;
+            QPoint press;
+            const std::string path;
+        } cases[] = {
+            {"left", {a.left() - 1, a.top() + a.height() - q}, "end"},
+            {"right",
+             {a.right() + 1, a.top() + 7},
+             "root | L | " + std::to_string(a.width() - 1) + ".000j" +
+                 std::to_string(a.height() - 7) + ".000 | end"},
+            {"bottom", {a.left() + 3, a.bottom() + 1}, "root | L | 3.000j1.000 | end"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.side);
+            ASSERT_FALSE(a.contains(c.press));
+            ASSERT_TRUE(canvas->rect().contains(c.press));
+            press(c.press);
+            release(c.press);
+            EXPECT_EQ(Responses::paths.back(), c.path);
+        }
     });
+}
+
+// A load that failed kept the menu loaded before it, which the right click then opened.
+TEST_F(CanvasWindow, ARightClickWithoutAPopupMenuDoesNothingAtAll) {
+    const struct {
+        const char* name;
+        bool loadedBefore;
+    } cases[] = {{"none ever loaded", false}, {"a load that failed after one", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Responses::paths.clear();
+        inWindow([&] {
+            pixelPicture();
+            run({"menus menu 'Run10 fast';"});
+            if (c.loadedBefore) {
+                ASSERT_TRUE(korvi.LoadPopup("menus"));
+            }
+            ASSERT_FALSE(korvi.LoadPopup("nobody"));
+            press(at(10, 10), Qt::RightButton);
+            release(at(10, 10), Qt::RightButton);
+            const QMenu* menu = dialog->findChild<QMenu*>();
+            EXPECT_TRUE(menu == nullptr || !menu->isVisible()) << "a menu opened";
+            EXPECT_TRUE(Responses::paths.empty());
+            EXPECT_EQ(std::string(korvi.ResponseQ().c_str()), "")
+                << "the path was not picked again";
+        });
+    }
 }
 
 // The item highlighted last counts as chosen when the menu closes.
@@ -368,8 +421,9 @@ TEST_F(CanvasWindow, MakeSquareTakesTheShorterSide) {
     });
 }
 
-// The game's keys must work after any button and whenever the window is active again.
-TEST_F(CanvasWindow, TheKeyFieldHasTheFocusAfterEachButtonAndWhenTheWindowIsActiveAgain) {
+// The game's keys must work after any button, a click on the canvas, and whenever the window
+// is active again.
+TEST_F(CanvasWindow, TheKeyFieldHasTheFocusAfterEachButtonAClickAndWhenTheWindowIsActiveAgain) {
     korvi.SetMgr([] { return true; });
     inWindow([&] {
         for (const char* name : {"help", "square", "manager"}) {
@@ -377,6 +431,10 @@ TEST_F(CanvasWindow, TheKeyFieldHasTheFocusAfterEachButtonAndWhenTheWindowIsActi
             QTest::mouseClick(button(name), Qt::LeftButton);
             EXPECT_EQ(dialog->focusWidget(), keyField) << name;
         }
+        button("help")->setFocus();
+        press(at(5, 5));
+        release(at(5, 5));
+        EXPECT_EQ(dialog->focusWidget(), keyField) << "after a click on the canvas";
         QDialog other;
         other.show();
         button("help")->setFocus();
@@ -395,6 +453,7 @@ TEST_F(CanvasWindow, TheTitleNamesTheWindowAndItsHelpFile) {
         const char* helpFile;
     } cases[] = {{"window-title-test", "window-title-test.hlp"}, {"nameless", "Korvi.hlp"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
         korvi.SetTitle(c.title);
         LogCapture log;
         inWindow([&] {

@@ -332,6 +332,7 @@ TEST_F(Statements, StatementsBeyondABoundAreRefusedWithTheReason) {
         {Texts(10, cells + " X print;"), "Answer cut", "print"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reason) + " at " + c.token);
         SetUp();
         EXPECT_FALSE(run(c.requests)) << c.reason;
         const Texts report = results();

@@ -65,6 +65,7 @@ TEST(Colour, TextWithAndWithoutPrintForm) {
         {colourNone, "0 0 256 ", "0 0 256 (none)"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
         EXPECT_EQ(str(colourText(c.colour, TextForm::statement)), c.plain);
         EXPECT_EQ(str(colourText(c.colour, TextForm::print)), c.printed);
     }

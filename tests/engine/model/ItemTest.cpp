@@ -41,12 +41,13 @@ TEST(NewParam, DefaultsOfEveryParameter) {
         {16, "state", "", ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
         std::unique_ptr<SubItem> item = newParam(c.n);
         ASSERT_NE(item, nullptr) << c.n;
         EXPECT_EQ(item->keyNumber(), c.n);
         EXPECT_EQ(str(item->keyword()), c.keyword);
-        EXPECT_EQ(textIn(*item, false), c.plain) << c.keyword;
-        EXPECT_EQ(textIn(*item, true), c.printed) << c.keyword;
+        EXPECT_EQ(textIn(*item, false), c.plain);
+        EXPECT_EQ(textIn(*item, true), c.printed);
     }
 }
 
@@ -133,25 +134,27 @@ protected:
 
 TEST_F(ItemSamples, KeywordNumberAndValueTextInBothForms) {
     for (const Sample& s : all) {
+        SCOPED_TRACE(s.keyword);
         EXPECT_EQ(str(s.item->keyword()), s.keyword);
-        EXPECT_EQ(s.item->keyNumber(), s.number) << s.keyword;
-        EXPECT_EQ(textIn(*s.item, false), s.plain) << s.keyword;
-        EXPECT_EQ(textIn(*s.item, true), s.printed) << s.keyword;
+        EXPECT_EQ(s.item->keyNumber(), s.number);
+        EXPECT_EQ(textIn(*s.item, false), s.plain);
+        EXPECT_EQ(textIn(*s.item, true), s.printed);
     }
 }
 
 TEST_F(ItemSamples, CloneKeepsClassAndWholeValue) {
     for (const Sample& s : all) {
+        SCOPED_TRACE(s.keyword);
         std::unique_ptr<SubItem> copy = s.item->clone();
         ASSERT_NE(copy.get(), s.item.get());
         // References, so that typeid evaluates no call.
         const SubItem& original = *s.item;
         const SubItem& cloned = *copy;
-        EXPECT_EQ(typeid(cloned), typeid(original)) << s.keyword;
-        EXPECT_EQ(textIn(cloned, true), s.printed) << s.keyword;
+        EXPECT_EQ(typeid(cloned), typeid(original));
+        EXPECT_EQ(textIn(cloned, true), s.printed);
         std::unique_ptr<ListData> listCopy(s.item->Copy());
         const ListData& listCopied = *listCopy;
-        EXPECT_EQ(typeid(listCopied), typeid(original)) << s.keyword;
+        EXPECT_EQ(typeid(listCopied), typeid(original));
     }
 }
 

@@ -134,6 +134,7 @@ TEST(Save, EachTextIsWrittenBetweenQuotesThatGiveItBack) {
         {"a\\\"b'c", "\"a\\\"b'c\""}, {"say \"it\\'s\"", "'say \"it\\'s\"'"}, {"\\\\", "\"\\\\\""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         PictureSpace space;
         space.newSubPic("A")->append(std::make_unique<Key>(c.text));
         std::ostringstream out;

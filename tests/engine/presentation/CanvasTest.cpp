@@ -99,6 +99,7 @@ TEST_F(CanvasTest, BoldLinesAreDoubledUpOrRight) {
     };
     const Case cases[] = {{{0, 0}, {10, 2}, 0, 1}, {{0, 0}, {1, 10}, 1, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(textOf(c.b).c_str());
         canvas.fillRect(white, VRect{});
         canvas.setPen(red, 'S');
         canvas.drawLine(c.a, c.b);
@@ -209,6 +210,7 @@ TEST_F(CanvasTest, HatchAndSolidFills) {
     };
     const Case cases[] = {{'S', Solid}, {-100, Solid}, {'|', Columns}, {'_', Rows}, {'X', Crossed}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.symbol));
         canvas.fillRect(white, VRect{});
         canvas.setPen(black, 'S');
         canvas.setFill(blue, c.symbol);
@@ -325,6 +327,7 @@ TEST(ColourMatrix, IndexOutsideRaisesAnError) {
     ColourMatrix m(7, 7);
     EXPECT_EQ(m.at(6, 6), colourNone);
     for (const VX p : {VX{7, 0}, VX{0, 7}, VX{-1, 0}}) {
+        SCOPED_TRACE(textOf(p).c_str());
         try {
             m.set(p.x, p.y, 0);
             ADD_FAILURE() << p.x << "," << p.y;
@@ -444,6 +447,7 @@ TEST_F(CanvasTextTest, FontSizeAndWeight) {
 TEST_F(CanvasTextTest, FontSizeIsTheCellHeight) {
     ASSERT_EQ(QFontInfo(QFont("DejaVu Sans")).family(), "DejaVu Sans") << "fonts-dejavu-core";
     for (int size : {6, 8, 12, 16, 20, 24, 40, 100}) {
+        SCOPED_TRACE(size);
         canvas.setFont("DejaVu Sans", size, false);
         EXPECT_EQ(canvas.textExtent("XYZ").y, size);
         EXPECT_EQ(canvas.lineHeight("DejaVu Sans", size), size);
@@ -455,8 +459,8 @@ TEST_F(CanvasTextTest, FontSizeIsTheCellHeight) {
         canvas.drawText(VX{10, 20}, "Xgjp");
         const QRect ink = inked(qtColour(white));
         EXPECT_GE(ink.top(), 300 - 20 - size) << size << ": the glyphs fill their cell";
-        EXPECT_LT(ink.bottom(), 300 - 20) << size;
-        EXPECT_GE(ink.height(), size / 2) << size;
+        EXPECT_LT(ink.bottom(), 300 - 20);
+        EXPECT_GE(ink.height(), size / 2);
     }
 }
 

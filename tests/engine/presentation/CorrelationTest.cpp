@@ -249,12 +249,12 @@ TEST_F(Picking, HugeValuesPickWithoutOverflow) {
 
 TEST(ResponsePath, AMergedPushAfterAPlainOneStartsANewElement) {
     ResponsePath path;
-    path.pushMerged("box", 0);
-    path.pushMerged("box", 1);
-    path.pushPlain("box", "x");
-    path.pushMerged("box", 2);
-    path.pushMerged("figure", 3);
-    path.pushMerged("figure", 4);
+    path.push(Hit{"box", "0", true});
+    path.push(Hit{"box", "1", true});
+    path.push(Hit{"box", "x"});
+    path.push(Hit{"box", "2", true});
+    path.push(Hit{"figure", "3", true});
+    path.push(Hit{"figure", "4", true});
     std::string text;
     for (const List::Node* node = path.front(); node; node = node->next)
         text += std::string(ResponsePath::elementOf(node).value.c_str()) + "|";

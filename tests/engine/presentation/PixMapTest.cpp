@@ -132,8 +132,9 @@ TEST(PixMap, DrawsWithTheUpperLeftCornerAtThePoint) {
     const std::string up = writeFile("up.bmp", bmp24(3, 2, pixels));
     const std::string down = writeFile("down.bmp", bmp24(3, 2, pixels, true));
     for (const std::string& file : {up, down}) {
+        SCOPED_TRACE(file);
         Board board(50, 40);
-        ASSERT_TRUE(drawPixMap(board.canvas, PixMap(file.c_str()), VX{10, 20})) << file;
+        ASSERT_TRUE(drawPixMap(board.canvas, PixMap(file.c_str()), VX{10, 20}));
         const QImage& image = board.canvas.image();
         for (int row = 0; row < 2; ++row)
             for (int x = 0; x < 3; ++x)
@@ -158,6 +159,7 @@ TEST(PixMap, DrawsThePartThatLandsOnTheCanvas) {
         {VX{48, 1}, {{48, 39, 0}, {49, 39, 1}}}, // across the lower right corner
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(textOf(c.corner).c_str());
         Board board(50, 40);
         ASSERT_TRUE(drawPixMap(board.canvas, PixMap(edge), c.corner));
         for (const Seen& at : c.seen)
@@ -317,6 +319,7 @@ TEST(PixMapSuite, GoodFilesOfOnePictureDrawAlike) {
         {"rgb24.bmp", "rgb32.bmp", "rgb32bf.bmp", "rgb24pal.bmp"},
     };
     for (const auto& group : groups) {
+        SCOPED_TRACE(group[0]);
         const PixMap first((folder / group[0]).c_str());
         Board expected(first.size().x, first.size().y);
         ASSERT_TRUE(drawOnBoard(first, expected, group[0]));

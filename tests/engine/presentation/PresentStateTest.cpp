@@ -2,7 +2,7 @@
 
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
-#include "engine/presentation/ItemPresenters.h"
+#include "engine/presentation/Walk.h"
 
 #include <cmath>
 #include <limits>
@@ -37,6 +37,7 @@ TEST_F(Transformations, FirstWindowMapsThePictureWindowOntoTheCanvas) {
                           {{50, 50}, {0, 0}, {0, 0, 0}},
                           {{10, 20}, {60, 70}, {-80, -120, 0}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(textOf(c.p1).c_str()) + " to " + textOf(c.p2).c_str());
         Walk walk = drawing();
         PresentState s(walk);
         EXPECT_FALSE(presentWindow(s, c.p1, c.p2));
@@ -67,6 +68,7 @@ TEST_F(Transformations, WithoutACanvasTheFirstWindowMeasures200By200) {
 TEST_F(Transformations, AFirstWindowOfZeroSizeSkipsItsSubpicture) {
     const VXF sizes[] = {{0, 5}, {5, 0}, {4.9e-324, 5}};
     for (const VXF size : sizes) {
+        SCOPED_TRACE(textOf(size).c_str());
         Walk walk = drawing();
         PresentState s(walk);
         walk.canvasScale = VXF{3, 3};
@@ -83,6 +85,7 @@ TEST_F(Transformations, NestedWindowsNarrowTheClipAboutTheirCentre) {
         int32_t half;
     };
     for (const Case c : {Case{2, 10}, Case{1.5, 7}}) {
+        SCOPED_TRACE(c.scale);
         Walk walk = drawing();
         PresentState s(walk);
         presentWindow(s, {0, 0}, {W, H});
@@ -113,6 +116,7 @@ TEST_F(Transformations, OrientTurnsAboutTheOrigin) {
     };
     const Case cases[] = {{{0, 1}, {100, 110}}, {{-1, 0}, {90, 100}}, {{1, 0}, {110, 100}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(textOf(c.direction).c_str());
         Walk walk = drawing();
         PresentState s(walk);
         s.pos = VX3{100, 100, 0};

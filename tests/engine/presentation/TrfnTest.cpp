@@ -45,6 +45,7 @@ TEST(Trfn, ComposeRotatesByThisThenByTheOther) {
 
 TEST(Trfn, DirectionsAlongThePositiveXAxisAreTheUnitMatrix) {
     for (const VXF direction : {VXF{1, 0}, VXF{5, 0}, VXF{0, 0}}) {
+        SCOPED_TRACE(textOf(direction).c_str());
         const Trfn unit = Trfn::rotation(direction, zAxis);
         EXPECT_FALSE(unit.rotates()) << direction.x;
         Trfn t = Trfn::rotation(VXF{0, 1}, zAxis);
@@ -68,6 +69,7 @@ TEST(Trfn, NegativeXDirectionIsAHalfTurn) {
         {{-3, 0}, {1, 0, 0}, trfnRotates | trfnSpatial, {1, -2, -3}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(textOf(c.direction).c_str());
         const Trfn t = Trfn::rotation(c.direction, c.axis);
         EXPECT_EQ(t.kind, c.kind);
         expectNear(t.apply(VXXF{1, 2, 3}), c.image);
@@ -88,9 +90,9 @@ TEST(Trfn, InverseUndoesARotationInSpace) {
 
 TEST(Trfn, ZeroLengthAxisGivesNoNaN) {
     const Trfn t = Trfn::rotation(VXF{0, 1}, VXXF{0, 0, 0});
-    for (const auto& row : t.m)
-        for (double e : row)
-            EXPECT_TRUE(std::isfinite(e));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_TRUE(std::isfinite(t.m[row][column])) << "at " << row << "," << column;
     const VXXF image = t.apply(VXXF{1, 2, 3});
     EXPECT_TRUE(std::isfinite(image.x) && std::isfinite(image.y) && std::isfinite(image.z));
 }

@@ -1,6 +1,7 @@
+#include "engine/presentation/Walk.h"
+
 #include "PictureTestSupport.h"
 #include "engine/model/Par.h"
-#include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 
 #include <string>
@@ -97,19 +98,20 @@ TEST_F(Walking, MarkerMatrices) {
                           {"diamond", 12, {3, 0}, {3, 3}},
                           {"cross", 13, {0, 6}, {3, 0}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
         Walk walk = drawing();
         PresentState s(walk);
         s.colour = red;
         StylePar style(GStyle::fromWord(c.style, StyleUse::line));
         EXPECT_FALSE(presentItem(style, s));
-        ASSERT_NE(s.marker, nullptr) << c.style;
+        ASSERT_NE(s.marker, nullptr);
         int cells = 0;
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 7; ++x)
                 cells += s.marker->at(x, y) == red;
-        EXPECT_EQ(cells, c.cells) << c.style;
-        EXPECT_EQ(s.marker->at(c.set.x, c.set.y), red) << c.style;
-        EXPECT_EQ(s.marker->at(c.unset.x, c.unset.y), colourNone) << c.style;
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(s.marker->at(c.set.x, c.set.y), red);
+        EXPECT_EQ(s.marker->at(c.unset.x, c.unset.y), colourNone);
         StylePar plain(GStyle::fromWord("dot", StyleUse::line));
         presentItem(plain, s);
         EXPECT_EQ(s.marker, nullptr);

@@ -21,12 +21,14 @@ void answerNextBox(std::function<void(QMessageBox&)> answer) {
 
 TEST(Messenger, WithAGuiApplicationTheDefaultShowsAMessageBox) {
     const struct {
+        const char* name;
         MsgKind kind;
         QMessageBox::Icon icon;
-    } cases[] = {{MsgKind::Information, QMessageBox::Information},
-                 {MsgKind::Warning, QMessageBox::Warning},
-                 {MsgKind::Error, QMessageBox::Critical}};
+    } cases[] = {{"information", MsgKind::Information, QMessageBox::Information},
+                 {"warning", MsgKind::Warning, QMessageBox::Warning},
+                 {"error", MsgKind::Error, QMessageBox::Critical}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         answerNextBox([&c](QMessageBox& box) {
             EXPECT_EQ(box.icon(), c.icon);
             EXPECT_EQ(box.text(), "File 'x' is\nnot here");
@@ -39,12 +41,14 @@ TEST(Messenger, WithAGuiApplicationTheDefaultShowsAMessageBox) {
 
 TEST(Messenger, AQuestionAnswersTheButtonPressed) {
     const struct {
+        const char* name;
         QMessageBox::StandardButton pressed;
         MsgAnswer answer;
-    } cases[] = {{QMessageBox::Yes, MsgAnswer::Yes},
-                 {QMessageBox::No, MsgAnswer::No},
-                 {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    } cases[] = {{"Yes", QMessageBox::Yes, MsgAnswer::Yes},
+                 {"No", QMessageBox::No, MsgAnswer::No},
+                 {"Cancel", QMessageBox::Cancel, MsgAnswer::Cancel}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         answerNextBox([&c](QMessageBox& box) {
             EXPECT_EQ(box.icon(), QMessageBox::Question);
             EXPECT_EQ(box.standardButtons(),

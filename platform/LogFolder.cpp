@@ -1,21 +1,14 @@
-#include "client/LogFolder.h"
-
-#include "client/ClientLog.h"
-#include "korvi/KVIfc.h"
+#include "platform/LogFolder.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The names the engine and the client give their logs.
-const char* const logNames[] = {"aKVM.txt", "ClientLog.txt"};
 
 bool isAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
@@ -50,7 +43,7 @@ bool stateLogFolder(const char* xdgStateHome, const char* home, char* folder, st
     return fits;
 }
 
-bool logsWritableIn(const std::string& folder) {
+bool logsWritableIn(const std::string& folder, std::span<const char* const> logNames) {
     for (const char* name : logNames) {
         const std::string path = folder.empty() ? name : folder + "/" + name;
         const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -61,21 +54,13 @@ bool logsWritableIn(const std::string& folder) {
     return true;
 }
 
-std::optional<std::string> chooseLogFolder(const char* xdgStateHome, const char* home) {
-    if (logsWritableIn(""))
+std::optional<std::string> chooseLogFolder(std::span<const char* const> logNames,
+                                           const char* xdgStateHome, const char* home) {
+    if (logsWritableIn("", logNames))
         return std::string();
     char folder[PATH_MAX];
     if (stateLogFolder(xdgStateHome, home, folder, sizeof folder) && makeFolders(folder) &&
-        logsWritableIn(folder))
+        logsWritableIn(folder, logNames))
         return std::string(folder);
-    std::cerr << "KorviClient: no folder takes the logs; running without them" << std::endl;
     return std::nullopt;
-}
-
-void openLogsIn(const std::optional<std::string>& folder) {
-    if (!folder)
-        return;
-    KVIfc::SetLogFolder(folder->c_str());
-    clientLog().setFolder(*folder);
-    clientLog() << std::flush;
 }

@@ -1,4 +1,4 @@
-#include "client/LogFolder.h"
+#include "platform/LogFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,6 +23,7 @@ TEST(LogFolder, StateFolderFromTheEnvironment) {
         {nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shown(c.xdgStateHome)) + " " + shown(c.home));
         char folder[64] = "stale";
         const bool found = stateLogFolder(c.xdgStateHome, c.home, folder, sizeof folder);
         EXPECT_EQ(found, c.expected != nullptr) << shown(c.xdgStateHome) << " " << shown(c.home);

@@ -15,7 +15,7 @@ String installedDataFolder() {
     Dl_info library{};
     if (dladdr(&libraryAnchor, &library) == 0 || library.dli_fname == nullptr)
         return String();
-    const fs::path folder = fs::path(library.dli_fname).parent_path() / TOMEO_DATA_FROM_LIBDIR;
+    const fs::path folder = fs::path(library.dli_fname).parent_path() / KORVI_DATA_FROM_LIBDIR;
     return folder.lexically_normal().c_str();
 }
 
