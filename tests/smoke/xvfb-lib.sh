@@ -8,6 +8,9 @@ readonly smoke_skipped=77
 
 smoke_fail() {
     echo "FAIL: $*" >&2
+    if [[ -n ${SMOKE_XVFB:-} ]] && ! kill -0 "$SMOKE_XVFB" 2>/dev/null; then
+        echo "The X server of $DISPLAY has ended: $(cat "$SMOKE_DIR/xvfb.log")" >&2
+    fi
     exit 1
 }
 
@@ -56,9 +59,11 @@ smoke_start() {
 }
 
 # One try at a server of our own: servers started side by side by parallel tests can be handed
-# the same display, so the one started here must answer on it before it counts.
+# the same display, so the one started here must answer on it before it counts. Without
+# -noreset the server resets when its last client leaves (that answer, or a program that ended),
+# and drops a program that connects in that moment: "could not connect to display".
 smoke_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$SMOKE_DIR/display" >"$SMOKE_DIR/xvfb.log" 2>&1 &
     SMOKE_XVFB=$!
     if smoke_poll 10 test -s "$SMOKE_DIR/display" && kill -0 "$SMOKE_XVFB" 2>/dev/null; then
