@@ -32,6 +32,8 @@ struct VX3 {
 struct VXF {
     double x = 0;
     double y = 0;
+
+    bool operator==(const VXF&) const = default;
 };
 
 // A floating point in three dimensions, or a size triple.
@@ -39,12 +41,16 @@ struct VXXF {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    bool operator==(const VXXF&) const = default;
 };
 
 // Two floating points (skew and window values).
 struct VPair {
     VXF first;
     VXF second;
+
+    bool operator==(const VPair&) const = default;
 };
 
 // The dimensions of a solid: a size pair and two counts.

@@ -66,6 +66,8 @@ public:
     // can take minutes. A picture found sound stays sound until one of its subpictures, their
     // items or the pixel maps change, so it is walked again only then.
     Structure structureTest();
+    // Differs from every earlier answer once a subpicture, an item or a pixel map changed.
+    uint64_t revision() const;
     // The lines of the named subpicture's menu primitive; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
@@ -95,8 +97,6 @@ private:
     void reindex() const;
     // The newest subpicture of that name, looked for one by one.
     SubPic* searchSubPic(const String& name) const;
-    // The latest stamp of the lists a structure test reads.
-    uint64_t lastChange() const;
 
     // For each name that some subpicture has: the newest of them, and how many have it.
     struct Named {
