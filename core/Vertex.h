@@ -33,7 +33,8 @@ struct VXF {
     double x = 0;
     double y = 0;
 
-    bool operator==(const VXF&) const = default;
+    // Written out: the installed headers also serve C++17 programs.
+    bool operator==(const VXF& o) const { return x == o.x && y == o.y; }
 };
 
 // A floating point in three dimensions, or a size triple.
@@ -42,7 +43,7 @@ struct VXXF {
     double y = 0;
     double z = 0;
 
-    bool operator==(const VXXF&) const = default;
+    bool operator==(const VXXF& o) const { return x == o.x && y == o.y && z == o.z; }
 };
 
 // Two floating points (skew and window values).
@@ -50,7 +51,7 @@ struct VPair {
     VXF first;
     VXF second;
 
-    bool operator==(const VPair&) const = default;
+    bool operator==(const VPair& o) const { return first == o.first && second == o.second; }
 };
 
 // The dimensions of a solid: a size pair and two counts.
