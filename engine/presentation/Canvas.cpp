@@ -187,8 +187,8 @@ struct Canvas::Impl {
                     std::span<const COLmark> cells);
     void fillBand(const QRect& area, Span rows, std::span<const COLmark> cells,
                   const std::vector<Span>& columns);
-    std::optional<Span> drawBandRow(const QRect& area, int y, std::span<const COLmark> cells,
-                                    const std::vector<Span>& columns);
+    bool collectRuns(const QRect& area, std::span<const COLmark> cells,
+                     const std::vector<Span>& columns);
     QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     // Sets writable, the areas and the painter's clip from the clip and the limit.
@@ -255,6 +255,15 @@ struct Canvas::Impl {
 
     // The background fillBackground asked for and nothing has drawn over yet.
     ColourValue pendingBackground = colourNone;
+    // Where it fills: the image, or the region drawing was limited to when it was asked for.
+    std::vector<QRect> pendingAreas;
+    // The pixels of a band's row as fillBand writes them, kept to save allocations.
+    struct Run {
+        Span span;
+        QRgb colour;
+    };
+    std::vector<Run> runs;
+    std::vector<Span> runSpans;
     // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
     // they stand on.
     struct Shaped {
@@ -293,6 +302,7 @@ void Canvas::Impl::begin(VX size) {
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
         pendingBackground = rgb(255, 255, 255);
+        pendingAreas.assign(1, image.rect());
     }
     painter.begin(&image);
     bits = image.bits();
@@ -427,13 +437,17 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
     if (colour == colourNone)
         return;
     const QRect all = image.rect();
-    if (kept.isEmpty())
-        return writePixels(all, colour);
-    writePixels(QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)), colour);
-    writePixels(QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()), colour);
-    writePixels(QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())), colour);
-    writePixels(QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom())),
-                colour);
+    const std::vector<QRect> around =
+        kept.isEmpty()
+            ? std::vector<QRect>{all}
+            : std::vector<QRect>{
+                  QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
+                  QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
+                  QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())),
+                  QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom()))};
+    for (const QRect& area : pendingAreas)
+        for (const QRect& part : around)
+            writePixels(part & area, colour);
 }
 
 // Cells in the order of their grid need only be looked at where the area lies; others are
@@ -467,42 +481,50 @@ void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
 }
 
 // A band is the cells of one row: they share their pixel rows, so writing row after row, each
-// row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
-// cell by cell; when the cells leave no gap in it, the other rows copy it.
+// row's cells in order, leaves every pixel as cell after cell would. The cells become runs of
+// one colour first; when the runs leave no gap, the rows after the first copy it, otherwise
+// each row writes the runs again.
 void Canvas::Impl::fillBand(const QRect& area, Span rowSpan, std::span<const COLmark> cells,
                             const std::vector<Span>& columns) {
     const Span rows = rowSpan.within(area.top(), area.bottom() + 1);
-    if (rows.empty())
+    if (rows.empty() || !collectRuns(area, cells, columns))
         return;
-    const std::optional<Span> drawn = drawBandRow(area, rows.low, cells, columns);
+    for (const Run& run : runs)
+        fillRow(rowAt(rows.low) + run.span.low, run.span.high - run.span.low, run.colour);
+    const Span drawn = unionWithoutGaps(runSpans);
     for (int y = rows.low + 1; y < rows.high; ++y) {
-        if (drawn)
-            std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
-                        sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
-        else
-            drawBandRow(area, y, cells, columns);
+        if (!drawn.empty()) {
+            std::memcpy(rowAt(y) + drawn.low, rowAt(rows.low) + drawn.low,
+                        sizeof(QRgb) * static_cast<std::size_t>(drawn.high - drawn.low));
+            continue;
+        }
+        for (const Run& run : runs)
+            fillRow(rowAt(y) + run.span.low, run.span.high - run.span.low, run.colour);
     }
 }
 
-// The span the cells covered without a gap; none when they left one or drew nothing.
-std::optional<Span> Canvas::Impl::drawBandRow(const QRect& area, int y,
-                                              std::span<const COLmark> cells,
-                                              const std::vector<Span>& columns) {
-    QRgb* const row = rowAt(y);
-    std::optional<Span> drawn;
-    Span last{0, 0};
-    bool gapless = true;
+// Runs of the cells in their order within the area's columns, a cell that continues the run
+// before it in its colour joining it; false when there is none.
+bool Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells,
+                               const std::vector<Span>& columns) {
+    runs.clear();
+    runSpans.clear();
     for (const COLmark& cell : cells) {
         const Span across = columns[cell.x].within(area.left(), area.right() + 1);
         if (cell.colour == colourNone || across.empty())
             continue;
-        fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
-        gapless = gapless && (!drawn || last.meets(across));
-        drawn = drawn ? Span{std::min(drawn->low, across.low), std::max(drawn->high, across.high)}
-                      : across;
-        last = across;
+        const QRgb colour = rgbOf(cell.colour);
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last != nullptr && last->colour == colour && last->span.low <= across.low &&
+            across.low <= last->span.high) {
+            last->span.high = std::max(last->span.high, across.high);
+            runSpans.back() = last->span;
+            continue;
+        }
+        runs.push_back(Run{across, colour});
+        runSpans.push_back(across);
     }
-    return gapless ? drawn : std::nullopt;
+    return !runs.empty();
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -685,13 +707,16 @@ void Canvas::fillRect(ColourValue colour, const VRect& r) {
 }
 
 // A whole-area fill replaces one that is still pending; none fills nothing. Within a limit
-// only part of the image is drawn again, which the fill must not wait for.
+// it fills only the limit's pixels.
 void Canvas::fillBackground(ColourValue colour) {
     if (colour != colourNone && !d->dry) {
-        if (d->limit)
-            d->writeArea(d->wholeArea(), colour);
-        else
-            d->pendingBackground = colour;
+        d->pendingBackground = colour;
+        if (d->limit) {
+            const QRegion within = *d->limit & d->image.rect();
+            d->pendingAreas.assign(within.begin(), within.end());
+        } else {
+            d->pendingAreas.assign(1, d->image.rect());
+        }
     }
     d->setTransparent();
 }

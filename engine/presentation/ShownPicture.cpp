@@ -6,6 +6,7 @@
 #include "engine/presentation/Walk.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -13,21 +14,38 @@ QRect cellArea(Span column, Span row) {
     return QRect(QPoint(column.low, row.low), QPoint(column.high - 1, row.high - 1));
 }
 
+// Beyond this many rectangles a region of damage costs more to draw in, and to make, than the
+// rectangle around it.
+constexpr std::size_t mostRectangles = 64;
+
+QRegion joined(const std::vector<QRect>& areas) {
+    QRegion region;
+    if (areas.size() > mostRectangles) {
+        QRect around;
+        for (const QRect& area : areas)
+            around |= area;
+        return QRegion(around);
+    }
+    for (const QRect& area : areas)
+        region |= area;
+    return region;
+}
+
 // The cells whose colour differs between two fillings of the same grid in the same order;
 // none when the grids or the cells' places differ.
 std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
     if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
         return std::nullopt;
-    QRegion cells;
+    std::vector<QRect> cells;
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
         const COLmark& is = b.cells[i];
         if (was.x != is.x || was.y != is.y)
             return std::nullopt;
         if (was.colour != is.colour)
-            cells |= cellArea(a.columns[std::size_t(was.x)], a.rows[std::size_t(was.y)]);
+            cells.push_back(cellArea(a.columns[std::size_t(was.x)], a.rows[std::size_t(was.y)]));
     }
-    return cells;
+    return joined(cells);
 }
 
 } // namespace
@@ -42,6 +60,8 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
         for (std::size_t i = now.size(); i < last.size(); ++i)
             damage |= last[i].area;
         whole = whole || drewUnopened;
+        if (damage.rectCount() > int(mostRectangles))
+            damage = damage.boundingRect();
     }
     if (whole) {
         walk(picture, Phase::recording);
