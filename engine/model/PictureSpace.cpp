@@ -270,8 +270,15 @@ uint64_t PictureSpace::revision() const {
     return latest;
 }
 
+uint64_t PictureSpace::lastListChange() const {
+    uint64_t latest = std::max(subpics.Stamp(), pixmaps.Stamp());
+    for (ListData* element : subpics)
+        latest = std::max(latest, asSubPic(element)->Stamp());
+    return latest;
+}
+
 PictureSpace::Structure PictureSpace::structureTest() {
-    if (root != nullptr && root == soundRoot && revision() == soundAt)
+    if (root != nullptr && root == soundRoot && lastListChange() == soundAt)
         return Structure::sound;
     if (!acyclicTest())
         return Structure::loop;
@@ -285,7 +292,7 @@ PictureSpace::Structure PictureSpace::structureTest() {
     if (found != Structure::sound)
         root->removeItems(keyLink);
     soundRoot = found == Structure::sound ? root : nullptr;
-    soundAt = revision();
+    soundAt = lastListChange();
     return found;
 }
 

@@ -55,6 +55,10 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     const Setting current{on.clientSize().x, on.clientSize().y, picture.pixmaps.Stamp()};
     whole = !known || !(current == setting);
     damage = QRegion();
+    if (!whole && picture.revision() == revision) {
+        canvas = nullptr;
+        return damage;
+    }
     if (!whole) {
         walk(picture, Phase::measuring);
         for (std::size_t i = now.size(); i < last.size(); ++i)
@@ -72,6 +76,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     }
     last.swap(now);
     setting = current;
+    revision = picture.revision();
     // Without an opened canvas a presentation draws over what was there, whatever it was.
     known = !drewUnopened;
     const QRegion changedPixels = whole ? QRegion(wholeImage()) : damage;

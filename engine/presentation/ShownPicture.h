@@ -21,7 +21,7 @@ struct ItemPresenter;
 // its stamp and the look of its state), and then fills the background and draws again only
 // where those drew before or draw now; elsewhere the image already holds what a presentation
 // of the whole picture would draw. A new canvas size, changed pixel maps or a canvas opened
-// by another window make it draw everything.
+// by another window make it draw everything; a picture of the same revision draws nothing.
 class ShownPicture {
 public:
     // Presents picture on canvas; answers the pixels of the image that may have changed.
@@ -70,6 +70,8 @@ private:
     std::size_t next = 0;
     QRegion damage;
     Setting setting{};
+    // Of the picture last presented: while it stays, nothing is drawn again.
+    uint64_t revision = 0;
     // last holds the presentation the image shows.
     bool known = false;
     bool whole = true;
