@@ -244,10 +244,8 @@ void Engine::setMismatchReport(std::function<void(const std::string&)> report) {
 // The image of a drag holds its exclusive-or image too, which only a whole presentation
 // draws over everywhere.
 void Engine::present(bool paint) {
-    if (!surface) {
-        presentationPhase(picture, nullptr);
-        return;
-    }
+    if (!surface)
+        return presentationPhase(picture, nullptr);
     if (drag || presenting == Presenting::whole)
         shown.forget();
     const QImage before = presenting == Presenting::checked ? surface->image().copy() : QImage();

@@ -219,7 +219,7 @@ struct Canvas::Impl {
     const Measure& measureIn(const String& face, int32_t size);
     // drawText of the painter, with the glyphs of what it drew before in this font.
     void paintText(QPoint baseline, const String& text);
-    // The pixels a text drawn at the baseline may change, its background included.
+    // The pixels a text drawn at the baseline may change.
     QRect textArea(QPoint baseline, const String& text);
 
     QImage image;
@@ -269,6 +269,8 @@ struct Canvas::Impl {
     struct Shaped {
         QList<QGlyphRun> runs;
         qreal ascent;
+        qreal descent;
+        qreal advance;
         // Where the glyphs' ink lies, from the line's upper left corner.
         QRectF ink;
     };
@@ -473,9 +475,11 @@ void Canvas::Impl::fillCellsIn(const QRect& area, bool ordered, const std::vecto
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
                               std::span<const COLmark> cells) {
     const Span across = spanOfAll(columns), down = spanOfAll(rows);
-    const bool first = tracked->operations == 0;
+    // Larger grids are damaged whole: copying their cells costs about what drawing them does.
+    constexpr std::size_t mostCellsKept = 4096;
+    const bool keep = tracked->operations == 0 && cells.size() <= mostCellsKept;
     touch(QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1)));
-    if (first)
+    if (keep)
         tracked->cells = std::make_shared<const DrawnCells>(
             DrawnCells{std::move(columns), std::move(rows), {cells.begin(), cells.end()}});
 }
@@ -591,24 +595,32 @@ const Canvas::Impl::Shaped& Canvas::Impl::shapedText(const QString& line) {
     layout.beginLayout();
     const QTextLine laid = layout.createLine();
     layout.endLayout();
-    Shaped glyphs{layout.glyphRuns(), laid.ascent(), QRectF()};
+    Shaped glyphs{layout.glyphRuns(), laid.ascent(), laid.descent(), laid.naturalTextWidth(),
+                  QRectF()};
     for (const QGlyphRun& run : glyphs.runs)
         glyphs.ink |= run.boundingRect();
     return *shaped.insert(line, glyphs);
 }
 
-// The ink of the glyphs, and the box of the line that an opaque background fills, with a
-// pixel more all round for the edges that smoothing touches.
+// With a pixel more all round for the edges that smoothing touches: the ink of the glyphs,
+// and of an opaque text the box of its line, which its background fills. Texts of printable
+// ASCII are measured once in their font, as paintText shapes them.
 QRect Canvas::Impl::textArea(QPoint baseline, const String& text) {
     const QString line = qtText(text);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRectF ink =
-        printableAscii(text)
-            ? shapedText(line).ink.translated(baseline.x(), baseline.y() - shapedText(line).ascent)
-            : QRectF(metrics.boundingRect(line).translated(baseline));
-    const QRect box(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(line),
-                    metrics.height());
-    return (QRectF(box) | ink).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QRectF area;
+    if (printableAscii(text)) {
+        const Shaped& glyphs = shapedText(line);
+        const QPointF top(baseline.x(), baseline.y() - glyphs.ascent);
+        area = glyphs.ink.translated(top);
+        if (opaque)
+            area |= QRectF(top, QSizeF(glyphs.advance, glyphs.ascent + glyphs.descent));
+    } else {
+        const QFontMetrics metrics = painter.fontMetrics();
+        area = QRectF(metrics.boundingRect(line).translated(baseline)) |
+               QRectF(baseline.x(), baseline.y() - metrics.ascent(),
+                      metrics.horizontalAdvance(line), metrics.height());
+    }
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void Canvas::Impl::setTransparent() {
