@@ -187,7 +187,9 @@ struct Canvas::Impl {
                     std::span<const COLmark> cells);
     void fillBand(const QRect& area, Span rows, std::span<const COLmark> cells,
                   const std::vector<Span>& columns);
-    bool collectRuns(const QRect& area, std::span<const COLmark> cells,
+    std::optional<Span> drawBandRow(const QRect& area, int y, std::span<const COLmark> cells,
+                                    const std::vector<Span>& columns);
+    void collectRuns(const QRect& area, std::span<const COLmark> cells,
                      const std::vector<Span>& columns);
     QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
@@ -263,7 +265,6 @@ struct Canvas::Impl {
         QRgb colour;
     };
     std::vector<Run> runs;
-    std::vector<Span> runSpans;
     // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
     // they stand on.
     struct Shaped {
@@ -485,34 +486,53 @@ void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
 }
 
 // A band is the cells of one row: they share their pixel rows, so writing row after row, each
-// row's cells in order, leaves every pixel as cell after cell would. The cells become runs of
-// one colour first; when the runs leave no gap, the rows after the first copy it, otherwise
-// each row writes the runs again.
+// row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
+// cell by cell; when the cells leave no gap in it, the other rows copy it, otherwise the cells
+// become runs of one colour, which each row writes again.
 void Canvas::Impl::fillBand(const QRect& area, Span rowSpan, std::span<const COLmark> cells,
                             const std::vector<Span>& columns) {
     const Span rows = rowSpan.within(area.top(), area.bottom() + 1);
-    if (rows.empty() || !collectRuns(area, cells, columns))
+    if (rows.empty())
         return;
-    for (const Run& run : runs)
-        fillRow(rowAt(rows.low) + run.span.low, run.span.high - run.span.low, run.colour);
-    const Span drawn = unionWithoutGaps(runSpans);
-    for (int y = rows.low + 1; y < rows.high; ++y) {
-        if (!drawn.empty()) {
-            std::memcpy(rowAt(y) + drawn.low, rowAt(rows.low) + drawn.low,
-                        sizeof(QRgb) * static_cast<std::size_t>(drawn.high - drawn.low));
-            continue;
-        }
+    const std::optional<Span> drawn = drawBandRow(area, rows.low, cells, columns);
+    if (drawn) {
+        for (int y = rows.low + 1; y < rows.high; ++y)
+            std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
+                        sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
+        return;
+    }
+    collectRuns(area, cells, columns);
+    for (int y = rows.low + 1; y < rows.high; ++y)
         for (const Run& run : runs)
             fillRow(rowAt(y) + run.span.low, run.span.high - run.span.low, run.colour);
+}
+
+// The span the cells covered without a gap; none when they left one or drew nothing.
+std::optional<Span> Canvas::Impl::drawBandRow(const QRect& area, int y,
+                                              std::span<const COLmark> cells,
+                                              const std::vector<Span>& columns) {
+    QRgb* const row = rowAt(y);
+    std::optional<Span> drawn;
+    Span last{0, 0};
+    bool gapless = true;
+    for (const COLmark& cell : cells) {
+        const Span across = columns[cell.x].within(area.left(), area.right() + 1);
+        if (cell.colour == colourNone || across.empty())
+            continue;
+        fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
+        gapless = gapless && (!drawn || last.meets(across));
+        drawn = drawn ? Span{std::min(drawn->low, across.low), std::max(drawn->high, across.high)}
+                      : across;
+        last = across;
     }
+    return gapless ? drawn : std::nullopt;
 }
 
 // Runs of the cells in their order within the area's columns, a cell that continues the run
-// before it in its colour joining it; false when there is none.
-bool Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells,
+// before it in its colour joining it.
+void Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells,
                                const std::vector<Span>& columns) {
     runs.clear();
-    runSpans.clear();
     for (const COLmark& cell : cells) {
         const Span across = columns[cell.x].within(area.left(), area.right() + 1);
         if (cell.colour == colourNone || across.empty())
@@ -520,15 +540,11 @@ bool Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells
         const QRgb colour = rgbOf(cell.colour);
         Run* last = runs.empty() ? nullptr : &runs.back();
         if (last != nullptr && last->colour == colour && last->span.low <= across.low &&
-            across.low <= last->span.high) {
+            across.low <= last->span.high)
             last->span.high = std::max(last->span.high, across.high);
-            runSpans.back() = last->span;
-            continue;
-        }
-        runs.push_back(Run{across, colour});
-        runSpans.push_back(across);
+        else
+            runs.push_back(Run{across, colour});
     }
-    return !runs.empty();
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
