@@ -1,7 +1,9 @@
+#include "client/life/Board.h"
 #include "engine/interaction/Engine.h"
 #include "engine/presentation/Canvas.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,8 +42,9 @@ public:
         readPath();
     }
 
-    void queueGeneration(int generation) {
-        engine.queueRequest(("board  array " + boardArgument(generation) + ";").c_str());
+    void queueGeneration(int generation) { queueGeneration(generation, boardArgument(generation)); }
+    void queueGeneration(int generation, const std::string& board) {
+        engine.queueRequest(("board  array " + board + ";").c_str());
         engine.queueRequest(
             ("info  text 'Generation " + std::to_string(generation) + "';").c_str());
         engine.queueRequest("info  state changed;");
@@ -71,6 +74,44 @@ void life_generation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * board * board);
 }
 BENCHMARK(life_generation);
+
+// The board arguments of a 35% soup on the game's board and of its next Life generations, by
+// the game's own board: each cell drawn once, row by row, from a 32-bit linear congruential
+// generator.
+std::vector<std::string> soupGenerations(int count) {
+    Board soup(board);
+    uint32_t s = 12345;
+    for (int32_t y = 0; y < board; ++y)
+        for (int32_t x = 0; x < board; ++x) {
+            s = s * 1664525u + 1013904223u;
+            if ((s >> 8) % 100 < 35)
+                soup.Toggle(x, y);
+        }
+    std::vector<std::string> arguments;
+    for (int generation = 0; generation < count; ++generation) {
+        arguments.push_back(soup.AsArray().c_str());
+        soup.Advance();
+    }
+    return arguments;
+}
+
+// A generation of the game on a soup, which changes a few dozen cells of the 1,600: the four
+// statements, the run and the presentation. The boards are made beforehand; after the last
+// one the soup starts again.
+void life_soup_generation(benchmark::State& state) {
+    const std::vector<std::string> boards = soupGenerations(1000);
+    LifeEngine life;
+    life.queueGeneration(0, boards[0]);
+    life.readPath();
+    std::size_t generation = 0;
+    for (auto _ : state) {
+        generation = generation % (boards.size() - 1) + 1;
+        life.queueGeneration(static_cast<int>(generation), boards[generation]);
+        life.readPath();
+    }
+    state.SetItemsProcessed(state.iterations() * board * board);
+}
+BENCHMARK(life_soup_generation);
 
 // The board statement alone, run without presenting; the statements are made beforehand.
 void decode_array(benchmark::State& state) {

@@ -115,7 +115,10 @@ std::unique_ptr<Engine> pictureOf(const std::vector<std::string>& statements) {
     return engine;
 }
 
+// The whole picture each time, as when everything changed: a picture that did not change
+// would draw nothing again.
 void presentEachIteration(benchmark::State& state, Engine& engine) {
+    engine.setPresenting(Engine::Presenting::whole);
     for (auto _ : state)
         engine.present(false);
 }

@@ -9,6 +9,10 @@ uint64_t lastStamp = 0;
 
 } // namespace
 
+uint64_t nextStamp() {
+    return ++lastStamp;
+}
+
 // The tail link makes Append constant-time; count makes Count constant-time; the stamp tells
 // a change from the last one seen.
 struct List::Rep {
@@ -17,9 +21,9 @@ struct List::Rep {
     int count = 0;
     ListData* nil = List::Nil();
     int holders = 1;
-    uint64_t stamp = ++lastStamp;
+    uint64_t stamp = nextStamp();
 
-    void changed() { stamp = ++lastStamp; }
+    void changed() { stamp = nextStamp(); }
 
     void append(ListData* element) {
         Node* node = new Node(nullptr, element);

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// A stamp that nothing had before, larger than every earlier one: lists take one at each
+// change, and so may what their elements hold.
+uint64_t nextStamp();
+
 // Base of every list element. An owned element belongs to the list that holds it: the list
 // destroys it when it leaves and copies it when the list's representation is duplicated.
 class ListData {
@@ -208,6 +212,20 @@ typename ValueSet<T>::ConstIterator ValueSet<T>::begin() const {
 template <typename T>
 typename ValueSet<T>::ConstIterator ValueSet<T>::end() const {
     return ConstIterator(nullptr);
+}
+
+// Equal when they hold equal values in the same order.
+template <typename T>
+bool operator==(const ValueSet<T>& a, const ValueSet<T>& b) {
+    if (a.Count() != b.Count())
+        return false;
+    auto other = b.begin();
+    for (const T& value : a) {
+        if (!(value == *other))
+            return false;
+        ++other;
+    }
+    return true;
 }
 
 template <typename T>

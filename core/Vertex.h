@@ -32,6 +32,9 @@ struct VX3 {
 struct VXF {
     double x = 0;
     double y = 0;
+
+    // Written out: the installed headers also serve C++17 programs.
+    bool operator==(const VXF& o) const { return x == o.x && y == o.y; }
 };
 
 // A floating point in three dimensions, or a size triple.
@@ -39,12 +42,16 @@ struct VXXF {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    bool operator==(const VXXF& o) const { return x == o.x && y == o.y && z == o.z; }
 };
 
 // Two floating points (skew and window values).
 struct VPair {
     VXF first;
     VXF second;
+
+    bool operator==(const VPair& o) const { return first == o.first && second == o.second; }
 };
 
 // The dimensions of a solid: a size pair and two counts.

@@ -7,7 +7,12 @@
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/Walk.h"
 
+#include <cstdlib>
+#include <iostream>
 #include <ostream>
+#include <string>
+
+#include <QImage>
 
 namespace {
 
@@ -43,9 +48,36 @@ void makeClearedRoot(PictureSpace& picture) {
         decoder.read(statement);
 }
 
+// The way of presenting the environment asks for.
+Engine::Presenting presentingAsked() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && std::string(value) == "1";
+    };
+    if (set("KORVI_CHECK_PRESENT"))
+        return Engine::Presenting::checked;
+    return set("KORVI_FULL_PRESENT") ? Engine::Presenting::whole : Engine::Presenting::changes;
+}
+
+[[noreturn]] void abortOnMismatch(const std::string& difference) {
+    std::cerr << "Korvi: " << difference << std::endl;
+    std::abort();
+}
+
+// The first pixel where two images of one size differ, and how.
+std::string firstDifference(const QImage& drawn, const QImage& whole) {
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != whole.pixel(x, y))
+                return "the presentation drew pixel " + std::to_string(x) + "," +
+                       std::to_string(y) + " as " + std::to_string(drawn.pixel(x, y)) +
+                       ", the whole picture as " + std::to_string(whole.pixel(x, y));
+    return std::string();
+}
+
 } // namespace
 
-Engine::Engine() = default;
+Engine::Engine() : mismatchReport(abortOnMismatch), presenting(presentingAsked()) {}
 
 Engine::~Engine() = default;
 
@@ -195,21 +227,47 @@ String Engine::nextResponse() {
 
 void Engine::setCanvas(std::unique_ptr<Canvas> canvas) {
     drag.reset();
+    shown.forget();
     surface = std::move(canvas);
     if (surface)
         surface->setYUp(yUp);
 }
 
-void Engine::setRepaintRequest(std::function<void()> request) {
+void Engine::setRepaintRequest(std::function<void(const QRegion&)> request) {
     repaintRequest = std::move(request);
 }
 
+void Engine::setMismatchReport(std::function<void(const std::string&)> report) {
+    mismatchReport = std::move(report);
+}
+
+// The image of a drag holds its exclusive-or image too, which only a whole presentation
+// draws over everywhere.
 void Engine::present(bool paint) {
-    presentationPhase(picture, surface.get());
-    if (drag)
+    if (!surface)
+        return presentationPhase(picture, nullptr);
+    if (drag || presenting == Presenting::whole)
+        shown.forget();
+    const QImage before = presenting == Presenting::checked ? surface->image().copy() : QImage();
+    damage = shown.present(picture, *surface);
+    if (presenting == Presenting::checked && !shown.drewWhole())
+        checkPresentation(before);
+    if (drag) {
         drag->showAgain();
+        shown.forget();
+    }
     if (!paint)
         canvasChanged();
+}
+
+void Engine::checkPresentation(const QImage& before) const {
+    Canvas whole(surface->clientSize().x, surface->clientSize().y);
+    whole.setYUp(yUp);
+    whole.setImage(before);
+    presentationPhase(picture, &whole);
+    const std::string difference = firstDifference(surface->image(), whole.image());
+    if (!difference.empty())
+        mismatchReport(difference);
 }
 
 void Engine::pick(Pick pick) {
@@ -244,6 +302,8 @@ void Engine::dragTo(VX point) {
     if (!drag || !picture.holds(&drag->subpicture()))
         return;
     drag->moveTo(point);
+    shown.forget();
+    damage = wholeCanvas();
     canvasChanged();
 }
 
@@ -259,5 +319,10 @@ void Engine::stopDrag() {
 
 void Engine::canvasChanged() const {
     if (repaintRequest)
-        repaintRequest();
+        repaintRequest(damage);
+}
+
+QRegion Engine::wholeCanvas() const {
+    const VX size = surface->clientSize();
+    return QRegion(0, 0, size.x, size.y);
 }

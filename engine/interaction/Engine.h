@@ -7,11 +7,15 @@
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/Pick.h"
 #include "engine/presentation/ResponsePath.h"
+#include "engine/presentation/ShownPicture.h"
 
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include <QRegion>
 
 class Canvas;
 class Drag;
@@ -82,11 +86,23 @@ public:
     void setCanvas(std::unique_ptr<Canvas> canvas);
     // Null until a canvas is set.
     Canvas* canvas() const { return surface.get(); }
-    // Called when the canvas changed outside a paint (a presentation after a run, a drag
-    // step), so that whoever shows it copies it again.
-    void setRepaintRequest(std::function<void()> request);
+    // Called with the pixels of the image that changed outside a paint (a presentation after
+    // a run, a drag step), so that whoever shows it copies them again.
+    void setRepaintRequest(std::function<void(const QRegion&)> request);
+    // How a presentation draws: only where the picture changed since the last one, the whole
+    // picture, or only where it changed and then checked against the whole picture drawn on
+    // the image as it was before. KORVI_FULL_PRESENT=1 in the environment makes a new engine
+    // draw the whole picture, KORVI_CHECK_PRESENT=1 check.
+    enum class Presenting { changes, whole, checked };
+    void setPresenting(Presenting way) { presenting = way; }
+    // Called in checked presenting when a presentation's pixels differ from the whole
+    // picture's, with where; by default the difference is written to the error output and the
+    // program aborts.
+    void setMismatchReport(std::function<void(const std::string&)> report);
     // Draws the picture; paint: on behalf of whoever shows the canvas, who copies it then.
     void present(bool paint);
+    // The pixels of the image the last presentation changed.
+    const QRegion& presented() const { return damage; }
     // Walks the picture for the pick and leaves a new response path to read. A canvas point
     // may begin a drag.
     void pick(Pick pick);
@@ -111,6 +127,10 @@ private:
     bool checkStructure(bool accepted, bool reportSound);
     void beginDrag(const SubPic& pic, const PresentState& state);
     void canvasChanged() const;
+    // Draws the whole picture on a copy of before, the image before the last presentation, and
+    // reports where it differs from the canvas.
+    void checkPresentation(const QImage& before) const;
+    QRegion wholeCanvas() const;
 
     PictureSpace picture;
     ResQ requests;
@@ -121,7 +141,11 @@ private:
     List::Node* resultPos = nullptr;
     std::unique_ptr<Canvas> surface;
     std::unique_ptr<Drag> drag;
-    std::function<void()> repaintRequest;
+    std::function<void(const QRegion&)> repaintRequest;
+    std::function<void(const std::string&)> mismatchReport;
+    Presenting presenting;
+    ShownPicture shown;
+    QRegion damage;
     // Set by the initial program load, never cleared: canvas y then points upward.
     bool yUp = false;
     // Of the last run.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 CanvasControl::CanvasControl(QWidget& parent) : QFrame(&parent) {
@@ -21,6 +22,10 @@ void CanvasControl::attach(Engine& shown) {
 VX CanvasControl::canvasPoint(QPoint position) const {
     const QRect area = contentsRect();
     return VX{position.x() - area.left(), area.height() - (position.y() - area.top())};
+}
+
+void CanvasControl::showChanged(const QRegion& changed) {
+    update(changed.translated(contentsRect().topLeft()) & contentsRect());
 }
 
 bool CanvasControl::fitCanvas() {
@@ -42,8 +47,13 @@ void CanvasControl::paintEvent(QPaintEvent* event) {
         presented = true;
         engine->present(true);
     }
-    if (const Canvas* canvas = engine->canvas())
-        QPainter(this).drawImage(contentsRect().topLeft(), canvas->image());
+    const Canvas* canvas = engine->canvas();
+    if (canvas == nullptr)
+        return;
+    QPainter painter(this);
+    const QPoint corner = contentsRect().topLeft();
+    for (const QRect& area : event->region() & contentsRect())
+        painter.drawImage(area.topLeft(), canvas->image(), area.translated(-corner));
 }
 
 // A press on the frame picks at the nearest canvas pixel: a point left of the canvas would

@@ -22,6 +22,8 @@ public:
     // The canvas point of a position in the control: x from the contents area's left edge,
     // y up from its bottom edge (a position on its top row gives its height).
     VX canvasPoint(QPoint position) const;
+    // Copies the pixels of the canvas image that changed to the screen.
+    void showChanged(const QRegion& changed);
 
 signals:
     void pressed(Qt::MouseButton button, VX point, QPoint globalPosition);

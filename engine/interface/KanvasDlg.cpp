@@ -140,7 +140,7 @@ void KanvasDlg::initialise(bool squareCanvas) {
     initialised = true;
     const QRect area = canvasCtl->contentsRect();
     engine.setCanvas(std::make_unique<Canvas>(area.width(), area.height()));
-    engine.setRepaintRequest([this] { canvasCtl->update(); });
+    engine.setRepaintRequest([this](const QRegion& changed) { canvasCtl->showChanged(changed); });
     engineLog() << "Canvas dialog initiated\n";
     ifc.SetTitle(String());
     managerButton->setEnabled(ifc.RunMgr());

@@ -57,6 +57,8 @@ struct SDrag {
     String name;
     DragMode mode = DragMode::none;
 
+    bool operator==(const SDrag&) const = default;
+
     // The mode of a mode word ("none", "pos", "scale", "xscale", "yscale", "orient").
     static SDrag fromWord(const String& modeWord, const String& name);
 };
@@ -67,12 +69,16 @@ String textOf(const SDrag& drag, TextForm form);
 struct Pivot {
     VXF direction{1, 0};
     VXXF axis{0, 0, 1};
+
+    bool operator==(const Pivot&) const = default;
 };
 String textOf(const Pivot& pivot, TextForm form);
 
 struct SFont {
     String face;
     int size = 20;
+
+    bool operator==(const SFont&) const = default;
 };
 String textOf(const SFont& font, TextForm form = TextForm::statement);
 
@@ -80,6 +86,8 @@ String textOf(const SFont& font, TextForm form = TextForm::statement);
 struct Blend {
     ColourValue colour = colourNone;
     bool blend = false;
+
+    bool operator==(const Blend&) const = default;
 };
 String textOf(const Blend& blend, TextForm form);
 
@@ -92,6 +100,8 @@ struct GStyle {
     int index = 12;
     int8_t symbol = 32;
 
+    bool operator==(const GStyle&) const = default;
+
     // The named style of word if it serves use; otherwise the invalid style (index 12).
     static GStyle fromWord(const String& word, StyleUse use);
     // The percentage pattern of n (0 to 100).
@@ -103,6 +113,8 @@ String textOf(const GStyle& style);
 struct Patt {
     GStyle style{2, 'S'};
     ColourValue colour = colourNone;
+
+    bool operator==(const Patt&) const = default;
 };
 String textOf(const Patt& pattern, TextForm form);
 

@@ -24,9 +24,17 @@ public:
     std::unique_ptr<SubItem> clone() const override { return std::make_unique<Par>(*this); }
     void assign(const SubItem& other) override {
         if (const auto* same = dynamic_cast<const Par*>(&other))
-            value = same->value;
+            set(same->value);
+    }
+    // Takes v; a value other than the one held renews the stamp.
+    void set(const T& v) {
+        if (value == v)
+            return;
+        value = v;
+        renew();
     }
 
+    // Changed through set, so that the stamp follows it.
     T value{};
 };
 

@@ -97,7 +97,7 @@ bool isAcyclic(SubPic* pic, List& path) {
 SubPic* PictureSpace::newSubPic(const String& name) {
     SubPic* pic = new SubPic;
     if (name.Length() > 0)
-        pic->param<NamePar>().value = name;
+        pic->param<NamePar>().set(name);
     const bool current = indexCurrent();
     subpics.Prepend(pic);
     if (current) {
@@ -263,7 +263,14 @@ const NPixMap* PictureSpace::findPixMap(const String& name) const {
     return pixMapNamed(pixmaps, name);
 }
 
-uint64_t PictureSpace::lastChange() const {
+uint64_t PictureSpace::revision() const {
+    uint64_t latest = std::max(subpics.Stamp(), pixmaps.Stamp());
+    for (ListData* element : subpics)
+        latest = std::max(latest, asSubPic(element)->revision());
+    return latest;
+}
+
+uint64_t PictureSpace::lastListChange() const {
     uint64_t latest = std::max(subpics.Stamp(), pixmaps.Stamp());
     for (ListData* element : subpics)
         latest = std::max(latest, asSubPic(element)->Stamp());
@@ -271,7 +278,7 @@ uint64_t PictureSpace::lastChange() const {
 }
 
 PictureSpace::Structure PictureSpace::structureTest() {
-    if (root != nullptr && root == soundRoot && lastChange() == soundAt)
+    if (root != nullptr && root == soundRoot && lastListChange() == soundAt)
         return Structure::sound;
     if (!acyclicTest())
         return Structure::loop;
@@ -285,7 +292,7 @@ PictureSpace::Structure PictureSpace::structureTest() {
     if (found != Structure::sound)
         root->removeItems(keyLink);
     soundRoot = found == Structure::sound ? root : nullptr;
-    soundAt = lastChange();
+    soundAt = lastListChange();
     return found;
 }
 

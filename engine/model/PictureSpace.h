@@ -63,9 +63,12 @@ public:
     bool acyclicTest();
     // The loop test, then whether a walk from the root stays within maxDepth and
     // maxWalkWeight. A picture beyond them is repaired as a loop is, so that no walk of it
-    // can take minutes. A picture found sound stays sound until one of its subpictures, their
-    // items or the pixel maps change, so it is walked again only then.
+    // can take minutes. A picture found sound stays sound until the list of its subpictures,
+    // one of their item lists or the pixel maps change (a parameter's value changes neither
+    // links nor the walk's size), so it is walked again only then.
     Structure structureTest();
+    // Differs from every earlier answer once a subpicture, an item or a pixel map changed.
+    uint64_t revision() const;
     // The lines of the named subpicture's menu primitive; empty when it has none.
     ValueSet<String> menuLines(const String& name) const;
     // Loads a bitmap file as the pixel map named after it; the log tells how it went.
@@ -95,8 +98,8 @@ private:
     void reindex() const;
     // The newest subpicture of that name, looked for one by one.
     SubPic* searchSubPic(const String& name) const;
-    // The latest stamp of the lists a structure test reads.
-    uint64_t lastChange() const;
+    // The latest stamp of the lists the structure test reads.
+    uint64_t lastListChange() const;
 
     // For each name that some subpicture has: the newest of them, and how many have it.
     struct Named {

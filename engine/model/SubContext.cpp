@@ -81,9 +81,9 @@ void SubContext::putVertex(int n, const VXXF& v) {
     if (current == nullptr)
         return;
     if (n == keyPos)
-        current->param<PosPar>().value = v;
+        current->param<PosPar>().set(v);
     else if (n == keyScale)
-        current->param<ScalePar>().value = v;
+        current->param<ScalePar>().set(v);
     else if (n == keyLocate)
         append(std::make_unique<Locate>(VX{towardZero(v.x), towardZero(v.y)}));
 }
@@ -93,13 +93,13 @@ void SubContext::putVertexPair(int n, const VXF& a, const VXXF& b) {
         return;
     const VPair pair{a, VXF{b.x, b.y}};
     if (n == keyOrient)
-        current->param<OrientPar>().value = Pivot{a, b};
+        current->param<OrientPar>().set(Pivot{a, b});
     else if (n == keySkew)
-        current->param<SkewPar>().value = pair;
+        current->param<SkewPar>().set(pair);
     else if (n == keyWindow)
-        current->param<WindowPar>().value = pair;
+        current->param<WindowPar>().set(pair);
     else if (n == keyPersp)
-        current->param<PerspPar>().value = VXXF{b.x, 0, a.x};
+        current->param<PerspPar>().set(VXXF{b.x, 0, a.x});
 }
 
 void SubContext::putSolid(int n, const V3D& v) {
@@ -134,9 +134,9 @@ bool SubContext::putText(int n, const String& text, int number) {
     if (n == keyName)
         return rename(text);
     if (n == keyFont)
-        current->param<FontPar>().value = SFont{text, number};
+        current->param<FontPar>().set(SFont{text, number});
     else if (n == keyState)
-        current->param<StatePar>().value = text;
+        current->param<StatePar>().set(text);
     else if (n == keyLink)
         link(text);
     else if (n == keyPoster)
@@ -150,7 +150,7 @@ bool SubContext::rename(const String& name) {
     if (existing(name) != nullptr)
         return false;
     const String old = current->name();
-    current->param<NamePar>().value = name;
+    current->param<NamePar>().set(name);
     space.renamed(*current, old);
     return true;
 }
@@ -159,11 +159,11 @@ void SubContext::putColour(int n, ColourValue colour, const GStyle& style) {
     if (current == nullptr)
         return;
     if (n == keyColour)
-        current->param<ColourPar>().value = Blend{colour, style.symbol != 0};
+        current->param<ColourPar>().set(Blend{colour, style.symbol != 0});
     else if (n == keyStyle)
-        current->param<StylePar>().value = style;
+        current->param<StylePar>().set(style);
     else if (n == keyRender)
-        current->param<RenderPar>().value = Patt{style, colour};
+        current->param<RenderPar>().set(Patt{style, colour});
 }
 
 bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& words) {
@@ -172,9 +172,9 @@ bool SubContext::putTextList(int n, const VXXF& anchor, const ValueSet<String>& 
     if (n == keyImage && words.Count() == 0)
         return false;
     if (n == keyVis)
-        current->param<VisPar>().value = words;
+        current->param<VisPar>().set(words);
     else if (n == keyDet)
-        current->param<DetPar>().value = words;
+        current->param<DetPar>().set(words);
     else if (n == keyText)
         append(std::make_unique<Text>(words, anchor));
     else if (n == keyMenu)
@@ -191,7 +191,7 @@ void SubContext::putArray(int n, const MarkList& marks, const VX& dim) {
 
 void SubContext::putDrag(int n, const SDrag& drag) {
     if (current != nullptr && n == keyDrag)
-        current->param<DragPar>().value = drag;
+        current->param<DragPar>().set(drag);
 }
 
 void SubContext::query(int n) {

@@ -6,6 +6,7 @@
 #include "engine/model/TextForm.h"
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 
 // Base of every item of a subpicture. An item's key number is the number of its keyword;
@@ -13,6 +14,10 @@
 // presentation's table of presenters).
 class SubItem : public ListData {
 public:
+    SubItem() = default;
+    // A copy is another item, with a stamp of its own.
+    SubItem(const SubItem&) : ListData() {}
+    SubItem& operator=(const SubItem&) = delete;
     ~SubItem() override = default;
     // Items are listed by their owner (SubPic::Print), not on their own.
     void Print() const override {}
@@ -32,8 +37,13 @@ public:
     // Takes the value of other, an item of the same class; only parameters have a value to
     // take.
     virtual void assign(const SubItem& other);
+    // Differs from every other item's stamp, and from its own earlier ones once its value
+    // changed: what was shown of an item is known by it.
+    uint64_t stamp() const { return stamped; }
 
 protected:
+    // The value changed.
+    void renew() { stamped = nextStamp(); }
     // The trace line of an item's destruction. Called from the destructor of the item's
     // class, where keyNumber() is that class's number.
     void traceDestroyed() const {
@@ -43,6 +53,8 @@ protected:
 
 private:
     static void writeDestroyed(const String& keyword);
+
+    uint64_t stamped = nextStamp();
 };
 
 // The elements of an item list are items.

@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/language/Decoder.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -210,7 +211,7 @@ void SubPic::clear() {
     const String kept = name();
     Clear();
     if (kept.Length() > 0)
-        param<NamePar>().value = kept;
+        param<NamePar>().set(kept);
 }
 
 void SubPic::copyItems(SubPic* source, int n) {
@@ -257,6 +258,16 @@ void SubPic::copyItem(const SubItem& item, int n) {
         addLink(linkTarget(item));
     else
         append(item.clone());
+}
+
+// Items are added and removed through the list, which stamps each change; of the items, only
+// parameters change their values in place, and they stand first.
+uint64_t SubPic::revision() const {
+    uint64_t latest = Stamp();
+    for (Node* node = First(); node && asItem(node->element).keyNumber() < keyLink;
+         node = node->next)
+        latest = std::max(latest, asItem(node->element).stamp());
+    return latest;
 }
 
 void SubPic::walk(Functoid<const SubItem>& f) const {

@@ -63,6 +63,8 @@ public:
         int added = 0;
     };
     CopyCount countCopy(const SubPic& source, int n) const;
+    // Differs from every earlier answer once an item was added, removed or changed.
+    uint64_t revision() const;
     // Runs f over the items in order.
     void walk(Functoid<const SubItem>& f) const;
     // How the statement a save writes for a subpicture is read back.

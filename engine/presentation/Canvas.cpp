@@ -1,5 +1,7 @@
 #include "engine/presentation/Canvas.h"
 
+#include "engine/presentation/CellSpans.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -129,44 +131,9 @@ VX extentIn(const QFontMetrics& metrics, int32_t cell, const String& text) {
     return VX{metrics.horizontalAdvance(qtText(text)), cell};
 }
 
-// Device columns or rows from low up to, not including, high.
-struct Span {
-    int low;
-    int high;
-
-    bool empty() const { return low >= high; }
-    Span within(int from, int to) const { return Span{std::max(low, from), std::min(high, to)}; }
-    // Together with next they leave no pixel out between them.
-    bool meets(Span next) const { return std::max(low, next.low) <= std::min(high, next.high); }
-};
-
-// The span that the spans cover together, or an empty one when they leave a gap: each one
-// meets the one before it.
-Span unionWithoutGaps(const std::vector<Span>& spans) {
-    if (spans.empty())
-        return Span{0, 0};
-    Span all = spans.front();
-    for (std::size_t i = 1; i < spans.size(); ++i) {
-        if (!spans[i - 1].meets(spans[i]))
-            return Span{0, 0};
-        all = Span{std::min(all.low, spans[i].low), std::max(all.high, spans[i].high)};
-    }
-    return all;
-}
-
-// Every cell of a columns × rows grid once, row by row, each with a colour.
-bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
-    if (columns == 0 || cells.size() != columns * rows)
-        return false;
-    std::size_t column = 0, row = 0;
-    for (const COLmark& cell : cells) {
-        if (cell.colour == colourNone || std::size_t(cell.x) != column ||
-            std::size_t(cell.y) != row)
-            return false;
-        if (++column == columns)
-            column = 0, ++row;
-    }
-    return true;
+// What a shape drawn with a pen over area may change: the pen's pixels may stand one beyond.
+QRect withPen(const QRect& area) {
+    return area.isEmpty() ? area : area.adjusted(-1, -1, 1, 1);
 }
 
 } // namespace
@@ -204,8 +171,6 @@ struct Canvas::Impl {
     QRect deviceRect(const VRect& r) const;
     QRect wholeArea() const { return deviceRect(VRect{0, 0, width, height}); }
 
-    Span clippedColumns(Span s) const { return s.within(writable.left(), writable.right() + 1); }
-    Span clippedRows(Span s) const { return s.within(writable.top(), writable.bottom() + 1); }
     std::vector<Span> columnSpans(const std::vector<VX>& columns) const;
     std::vector<Span> rowSpans(const std::vector<VX>& rows) const;
     // What the cells cover with colour without a gap, within the clip; empty when they leave
@@ -214,16 +179,32 @@ struct Canvas::Impl {
                      std::span<const COLmark> cells) const;
     // Fills a pending background, all of it but the area kept.
     void settleBackground(const QRect& kept = QRect());
-    void fillBand(Span rows, std::span<const COLmark> cells, const std::vector<Span>& columns);
-    std::optional<Span> drawBandRow(int y, std::span<const COLmark> cells,
+    // The cells' pixels within one of the areas pixel writes land in.
+    void fillCellsIn(const QRect& area, bool ordered, const std::vector<Span>& columns,
+                     const std::vector<Span>& rows, std::span<const COLmark> cells);
+    // Tracks a fillCells, with what it drew when it is the first operation.
+    void trackCells(std::vector<Span> columns, std::vector<Span> rows,
+                    std::span<const COLmark> cells);
+    void fillBand(const QRect& area, Span rows, std::span<const COLmark> cells,
+                  const std::vector<Span>& columns);
+    std::optional<Span> drawBandRow(const QRect& area, int y, std::span<const COLmark> cells,
                                     const std::vector<Span>& columns);
+    void collectRuns(const QRect& area, std::span<const COLmark> cells,
+                     const std::vector<Span>& columns);
     QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
+
+    // Sets writable, the areas and the painter's clip from the clip and the limit.
+    void applyClip();
+    // What a drawing operation may change.
+    void touch(const QRect& area);
+    // Whether anything drawn now can change the image: not dry, and within some area.
+    bool draws() const { return !dry && !areas.empty(); }
 
     void setMode(QPainter::CompositionMode m);
     template <typename Draw>
     void copying(Draw draw);
     void writePixel(QPoint at, ColourValue colour);
-    // Within the clip.
+    // Within the areas.
     void writeArea(const QRect& area, ColourValue colour);
     void writePixels(const QRect& target, ColourValue colour);
     void paintRect(const VRect& r);
@@ -240,12 +221,22 @@ struct Canvas::Impl {
     const Measure& measureIn(const String& face, int32_t size);
     // drawText of the painter, with the glyphs of what it drew before in this font.
     void paintText(QPoint baseline, const String& text);
+    // The pixels a text drawn at the baseline may change.
+    QRect textArea(QPoint baseline, const String& text);
 
     QImage image;
     QPainter painter;
     uchar* bits = nullptr;
     qsizetype bytesPerLine = 0;
-    QRect writable; // the image within the clip: where pixel writes land
+    // The clip in device pixels; none: no clip.
+    std::optional<QRect> clip;
+    // Where drawing may land besides the clip; none: anywhere.
+    std::optional<QRegion> limit;
+    QRect writable; // the image within the clip
+    // Where pixel writes land: writable within the limit, as rectangles that do not overlap.
+    std::vector<QRect> areas;
+    Tracked* tracked = nullptr;
+    bool dry = false;
 
     QPen pen;
     QBrush brush;
@@ -266,12 +257,26 @@ struct Canvas::Impl {
 
     // The background fillBackground asked for and nothing has drawn over yet.
     ColourValue pendingBackground = colourNone;
+    // Where it fills: the image, or the region drawing was limited to when it was asked for.
+    std::vector<QRect> pendingAreas;
+    // The pixels of a band's row as fillBand writes them, kept to save allocations.
+    struct Run {
+        Span span;
+        QRgb colour;
+    };
+    std::vector<Run> runs;
     // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
     // they stand on.
     struct Shaped {
         QList<QGlyphRun> runs;
         qreal ascent;
+        qreal descent;
+        qreal advance;
+        // Where the glyphs' ink lies, from the line's upper left corner.
+        QRectF ink;
     };
+    // The shaped glyphs of a text of printable ASCII in the painter's font.
+    const Shaped& shapedText(const QString& line);
     QFont shapedFont;
     QHash<QString, Shaped> shaped;
     std::vector<QLine> lines;
@@ -300,11 +305,13 @@ void Canvas::Impl::begin(VX size) {
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
         pendingBackground = rgb(255, 255, 255);
+        pendingAreas.assign(1, image.rect());
     }
     painter.begin(&image);
     bits = image.bits();
     bytesPerLine = image.bytesPerLine();
-    writable = image.rect();
+    clip.reset();
+    applyClip();
     mode = QPainter::CompositionMode_SourceOver;
     textColour = Qt::black;
     opaque = false;
@@ -324,6 +331,30 @@ QRect Canvas::Impl::deviceRect(const VRect& r) const {
     return QRect(left, top, right - left, bottom - top);
 }
 
+void Canvas::Impl::applyClip() {
+    writable = clip ? *clip & image.rect() : image.rect();
+    areas.clear();
+    if (!limit) {
+        if (!writable.isEmpty())
+            areas.push_back(writable);
+        if (clip)
+            painter.setClipRect(*clip);
+        else
+            painter.setClipping(false);
+        return;
+    }
+    const QRegion within = *limit & writable;
+    areas.assign(within.begin(), within.end());
+    painter.setClipRegion(within);
+}
+
+void Canvas::Impl::touch(const QRect& area) {
+    if (tracked == nullptr)
+        return;
+    tracked->touched |= area & writable;
+    ++tracked->operations;
+}
+
 void Canvas::Impl::setMode(QPainter::CompositionMode m) {
     if (mode == m)
         return;
@@ -341,8 +372,13 @@ void Canvas::Impl::copying(Draw draw) {
 }
 
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
-    if (colour != colourNone && writable.contains(at))
-        rowAt(at.y())[at.x()] = rgbOf(colour);
+    if (colour == colourNone)
+        return;
+    for (const QRect& area : areas)
+        if (area.contains(at)) {
+            rowAt(at.y())[at.x()] = rgbOf(colour);
+            return;
+        }
 }
 
 namespace {
@@ -357,8 +393,9 @@ void fillRow(QRgb* pixels, int count, QRgb value) {
 
 } // namespace
 
-void Canvas::Impl::writeArea(const QRect& area, ColourValue colour) {
-    writePixels(area & writable, colour);
+void Canvas::Impl::writeArea(const QRect& target, ColourValue colour) {
+    for (const QRect& area : areas)
+        writePixels(target & area, colour);
 }
 
 void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
@@ -390,8 +427,8 @@ QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vect
                                std::span<const COLmark> cells) const {
     if (!fillsEveryCell(cells, columns.size(), rows.size()))
         return QRect();
-    const Span across = clippedColumns(unionWithoutGaps(columns));
-    const Span down = clippedRows(unionWithoutGaps(rows));
+    const Span across = unionWithoutGaps(columns).within(writable.left(), writable.right() + 1);
+    const Span down = unionWithoutGaps(rows).within(writable.top(), writable.bottom() + 1);
     if (across.empty() || down.empty())
         return QRect();
     return QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1));
@@ -403,41 +440,83 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
     if (colour == colourNone)
         return;
     const QRect all = image.rect();
-    if (kept.isEmpty())
-        return writePixels(all, colour);
-    writePixels(QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)), colour);
-    writePixels(QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()), colour);
-    writePixels(QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())), colour);
-    writePixels(QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom())),
-                colour);
+    const std::vector<QRect> around =
+        kept.isEmpty()
+            ? std::vector<QRect>{all}
+            : std::vector<QRect>{
+                  QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
+                  QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
+                  QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())),
+                  QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom()))};
+    for (const QRect& area : pendingAreas)
+        for (const QRect& part : around)
+            writePixels(part & area, colour);
+}
+
+// Cells in the order of their grid need only be looked at where the area lies; others are
+// taken band by band, as they come.
+void Canvas::Impl::fillCellsIn(const QRect& area, bool ordered, const std::vector<Span>& columns,
+                               const std::vector<Span>& rows, std::span<const COLmark> cells) {
+    if (ordered) {
+        const IndexRange across = meeting(columns, area.left(), area.right() + 1);
+        const IndexRange down = meeting(rows, area.top(), area.bottom() + 1);
+        for (std::size_t r = down.first; r < down.last; ++r)
+            fillBand(area, rows[r],
+                     cells.subspan(r * columns.size() + across.first, across.last - across.first),
+                     columns);
+        return;
+    }
+    for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
+        for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
+            ++end;
+        fillBand(area, rows[cells[first].y], cells.subspan(first, end - first), columns);
+    }
+}
+
+void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
+                              std::span<const COLmark> cells) {
+    const Span across = spanOfAll(columns), down = spanOfAll(rows);
+    // Larger grids are damaged whole: copying their cells costs about what drawing them does.
+    constexpr std::size_t mostCellsKept = 4096;
+    const bool keep = tracked->operations == 0 && cells.size() <= mostCellsKept;
+    touch(QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1)));
+    if (keep)
+        tracked->cells = std::make_shared<const DrawnCells>(
+            DrawnCells{std::move(columns), std::move(rows), {cells.begin(), cells.end()}});
 }
 
 // A band is the cells of one row: they share their pixel rows, so writing row after row, each
 // row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
-// cell by cell; when the cells leave no gap in it, the other rows copy it.
-void Canvas::Impl::fillBand(Span rows, std::span<const COLmark> cells,
+// cell by cell; when the cells leave no gap in it, the other rows copy it, otherwise the cells
+// become runs of one colour, which each row writes again.
+void Canvas::Impl::fillBand(const QRect& area, Span rowSpan, std::span<const COLmark> cells,
                             const std::vector<Span>& columns) {
+    const Span rows = rowSpan.within(area.top(), area.bottom() + 1);
     if (rows.empty())
         return;
-    const std::optional<Span> drawn = drawBandRow(rows.low, cells, columns);
-    for (int y = rows.low + 1; y < rows.high; ++y) {
-        if (drawn)
+    const std::optional<Span> drawn = drawBandRow(area, rows.low, cells, columns);
+    if (drawn) {
+        for (int y = rows.low + 1; y < rows.high; ++y)
             std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
                         sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
-        else
-            drawBandRow(y, cells, columns);
+        return;
     }
+    collectRuns(area, cells, columns);
+    for (int y = rows.low + 1; y < rows.high; ++y)
+        for (const Run& run : runs)
+            fillRow(rowAt(y) + run.span.low, run.span.high - run.span.low, run.colour);
 }
 
 // The span the cells covered without a gap; none when they left one or drew nothing.
-std::optional<Span> Canvas::Impl::drawBandRow(int y, std::span<const COLmark> cells,
+std::optional<Span> Canvas::Impl::drawBandRow(const QRect& area, int y,
+                                              std::span<const COLmark> cells,
                                               const std::vector<Span>& columns) {
     QRgb* const row = rowAt(y);
     std::optional<Span> drawn;
     Span last{0, 0};
     bool gapless = true;
     for (const COLmark& cell : cells) {
-        const Span across = clippedColumns(columns[cell.x]);
+        const Span across = columns[cell.x].within(area.left(), area.right() + 1);
         if (cell.colour == colourNone || across.empty())
             continue;
         fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
@@ -447,6 +526,25 @@ std::optional<Span> Canvas::Impl::drawBandRow(int y, std::span<const COLmark> ce
         last = across;
     }
     return gapless ? drawn : std::nullopt;
+}
+
+// Runs of the cells in their order within the area's columns, a cell that continues the run
+// before it in its colour joining it.
+void Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells,
+                               const std::vector<Span>& columns) {
+    runs.clear();
+    for (const COLmark& cell : cells) {
+        const Span across = columns[cell.x].within(area.left(), area.right() + 1);
+        if (cell.colour == colourNone || across.empty())
+            continue;
+        const QRgb colour = rgbOf(cell.colour);
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last != nullptr && last->colour == colour && last->span.low <= across.low &&
+            across.low <= last->span.high)
+            last->span.high = std::max(last->span.high, across.high);
+        else
+            runs.push_back(Run{across, colour});
+    }
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -479,6 +577,13 @@ void Canvas::Impl::addLine(VX a, VX b) {
 }
 
 void Canvas::Impl::drawLines() {
+    QRect area;
+    for (const QLine& line : lines)
+        area |= QRect(line.p1(), line.p2()).normalized();
+    touch(withPen(area));
+    if (!draws())
+        return;
+    settleBackground();
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
@@ -489,20 +594,49 @@ void Canvas::Impl::paintText(QPoint baseline, const String& text) {
     const QString line = qtText(text);
     if (opaque || !printableAscii(text))
         return painter.drawText(baseline, line);
+    const Shaped& glyphs = shapedText(line);
+    for (const QGlyphRun& run : glyphs.runs)
+        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
+}
+
+const Canvas::Impl::Shaped& Canvas::Impl::shapedText(const QString& line) {
     if (!(painter.font() == shapedFont) || shaped.size() >= maxShapedTexts) {
         shapedFont = painter.font();
         shaped.clear();
     }
     auto found = shaped.find(line);
-    if (found == shaped.end()) {
-        QTextLayout layout(line, shapedFont);
-        layout.beginLayout();
-        const QTextLine laid = layout.createLine();
-        layout.endLayout();
-        found = shaped.insert(line, Shaped{layout.glyphRuns(), laid.ascent()});
+    if (found != shaped.end())
+        return *found;
+    QTextLayout layout(line, shapedFont);
+    layout.beginLayout();
+    const QTextLine laid = layout.createLine();
+    layout.endLayout();
+    Shaped glyphs{layout.glyphRuns(), laid.ascent(), laid.descent(), laid.naturalTextWidth(),
+                  QRectF()};
+    for (const QGlyphRun& run : glyphs.runs)
+        glyphs.ink |= run.boundingRect();
+    return *shaped.insert(line, glyphs);
+}
+
+// With a pixel more all round for the edges that smoothing touches: the ink of the glyphs,
+// and of an opaque text the box of its line, which its background fills. Texts of printable
+// ASCII are measured once in their font, as paintText shapes them.
+QRect Canvas::Impl::textArea(QPoint baseline, const String& text) {
+    const QString line = qtText(text);
+    QRectF area;
+    if (printableAscii(text)) {
+        const Shaped& glyphs = shapedText(line);
+        const QPointF top(baseline.x(), baseline.y() - glyphs.ascent);
+        area = glyphs.ink.translated(top);
+        if (opaque)
+            area |= QRectF(top, QSizeF(glyphs.advance, glyphs.ascent + glyphs.descent));
+    } else {
+        const QFontMetrics metrics = painter.fontMetrics();
+        area = QRectF(metrics.boundingRect(line).translated(baseline)) |
+               QRectF(baseline.x(), baseline.y() - metrics.ascent(),
+                      metrics.horizontalAdvance(line), metrics.height());
     }
-    for (const QGlyphRun& run : found->runs)
-        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - found->ascent), run);
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void Canvas::Impl::setTransparent() {
@@ -582,44 +716,56 @@ void Canvas::setXor(bool on) {
 }
 
 void Canvas::setClip(const VRect& r) {
-    if (r.x1 == r.x2 || r.y1 == r.y2) {
-        d->painter.setClipping(false);
-        d->writable = d->image.rect();
-        return;
-    }
-    const QRect area = d->deviceRect(r);
-    d->painter.setClipRect(area);
-    d->writable = area & d->image.rect();
+    if (r.x1 == r.x2 || r.y1 == r.y2)
+        d->clip.reset();
+    else
+        d->clip = d->deviceRect(r);
+    d->applyClip();
 }
 
 void Canvas::fillRect(ColourValue colour, const VRect& r) {
-    d->settleBackground();
-    d->writeArea((r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r), colour);
+    const QRect area = (r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r);
+    if (colour != colourNone)
+        d->touch(area);
+    if (!d->dry) {
+        d->settleBackground();
+        d->writeArea(area, colour);
+    }
     d->setTransparent();
 }
 
-// A whole-area fill replaces one that is still pending; none fills nothing.
+// A whole-area fill replaces one that is still pending; none fills nothing. Within a limit
+// it fills only the limit's pixels.
 void Canvas::fillBackground(ColourValue colour) {
-    if (colour != colourNone)
+    if (colour != colourNone && !d->dry) {
         d->pendingBackground = colour;
+        if (d->limit) {
+            const QRegion within = *d->limit & d->image.rect();
+            d->pendingAreas.assign(within.begin(), within.end());
+        } else {
+            d->pendingAreas.assign(1, d->image.rect());
+        }
+    }
     d->setTransparent();
 }
 
 void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
-    const std::vector<Span> columns = d->columnSpans(grid.columns);
-    const std::vector<Span> rows = d->rowSpans(grid.rows);
-    d->settleBackground(d->opaqueArea(columns, rows, cells));
-    bool coloured = false;
-    for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
-        for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
-            ++end;
-        const std::span<const COLmark> band = cells.subspan(first, end - first);
-        d->fillBand(d->clippedRows(rows[cells[first].y]), band, columns);
-        coloured = coloured || std::any_of(band.begin(), band.end(),
-                                           [](const COLmark& c) { return c.colour != colourNone; });
+    if (std::none_of(cells.begin(), cells.end(),
+                     [](const COLmark& c) { return c.colour != colourNone; }))
+        return;
+    d->setTransparent();
+    if (d->dry && d->tracked == nullptr)
+        return;
+    std::vector<Span> columns = d->columnSpans(grid.columns);
+    std::vector<Span> rows = d->rowSpans(grid.rows);
+    if (!d->dry) {
+        d->settleBackground(d->opaqueArea(columns, rows, cells));
+        const bool ordered = inGridOrder(cells, columns.size(), rows.size());
+        for (const QRect& area : d->areas)
+            d->fillCellsIn(area, ordered, columns, rows, cells);
     }
-    if (coloured)
-        d->setTransparent();
+    if (d->tracked != nullptr)
+        d->trackCells(std::move(columns), std::move(rows), cells);
 }
 
 void Canvas::setPen(ColourValue colour, int8_t symbol) {
@@ -684,11 +830,23 @@ void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
 }
 
 void Canvas::drawPixel(VX p) {
+    if (d->penColour != colourNone)
+        d->touch(QRect(d->device(p), QSize(1, 1)));
+    if (!d->draws())
+        return;
     d->settleBackground();
     d->writePixel(d->device(p), d->penColour);
 }
 
 void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
+    if (m.width() == 0 || m.height() == 0)
+        return;
+    const QPoint lowest(bounded(corner.x), bounded(d->pixelRow(int64_t{corner.y} - m.height())));
+    const QPoint highest(bounded(int64_t{corner.x} + m.width() - 1),
+                         bounded(d->pixelRow(int64_t{corner.y} - 1)));
+    d->touch(QRect(lowest, highest).normalized());
+    if (!d->draws())
+        return;
     d->settleBackground();
     for (int32_t r = 0; r < m.height(); ++r) {
         const int64_t y = int64_t{corner.y} - m.height() + r;
@@ -699,14 +857,19 @@ void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
 }
 
 void Canvas::drawRect(const VRect& r) {
-    d->settleBackground();
+    d->touch(withPen(d->deviceRect(r)));
+    const bool draws = d->draws();
+    if (draws)
+        d->settleBackground();
     if (d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
-        d->paintRect(r);
+        if (draws)
+            d->paintRect(r);
     }
     if (!d->xorOn)
         selectFill(false);
-    d->paintRect(r);
+    if (draws)
+        d->paintRect(r);
 }
 
 void Canvas::drawLine(VX a, VX b) {
@@ -715,7 +878,6 @@ void Canvas::drawLine(VX a, VX b) {
 }
 
 void Canvas::drawLines(std::span<const std::pair<VX, VX>> ends) {
-    d->settleBackground();
     d->lines.clear();
     for (const auto& [a, b] : ends)
         d->addLine(a, b);
@@ -723,10 +885,16 @@ void Canvas::drawLines(std::span<const std::pair<VX, VX>> ends) {
 }
 
 void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
-    d->settleBackground();
+    QRect area;
+    for (const VX& p : points)
+        area |= QRect(d->device(p), QSize(1, 1));
+    d->touch(withPen(area));
+    const bool draws = d->draws();
+    if (draws)
+        d->settleBackground();
     if (closed && d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
-        if (d->brush.style() != Qt::NoBrush)
+        if (draws && d->brush.style() != Qt::NoBrush)
             d->fillPolygon(points);
     }
     if (!d->xorOn)
@@ -740,9 +908,13 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
 }
 
 void Canvas::drawText(VX p, const String& text) {
-    d->settleBackground();
     const int top = bounded(d->edgeRow(p.y) - d->fontCell);
     const QPoint baseline(bounded(p.x), top + d->painter.fontMetrics().ascent());
+    if (d->tracked != nullptr)
+        d->touch(d->textArea(baseline, text));
+    if (!d->draws())
+        return;
+    d->settleBackground();
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
@@ -765,7 +937,6 @@ int32_t Canvas::lineHeight(const String& face, int32_t size) const {
 }
 
 bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
-    d->settleBackground();
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
@@ -777,6 +948,10 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
     const QRect shown = QRect(at, picture.size()).intersected(d->image.rect());
     if (shown.isEmpty())
         return true;
+    d->touch(shown);
+    if (!d->draws())
+        return true;
+    d->settleBackground();
     QImage part = picture.copy(shown.translated(-at));
     part.convertTo(QImage::Format_RGB32);
     d->copying([&] { d->painter.drawImage(shown.topLeft(), part); });
@@ -786,4 +961,30 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
 const QImage& Canvas::image() const {
     d->settleBackground();
     return d->image;
+}
+
+void Canvas::track(Tracked* into) {
+    d->tracked = into;
+}
+
+void Canvas::setDry(bool dry) {
+    d->dry = dry;
+}
+
+void Canvas::restrict(const QRegion* region) {
+    d->settleBackground();
+    if (region != nullptr)
+        d->limit = *region;
+    else
+        d->limit.reset();
+    d->applyClip();
+}
+
+void Canvas::setImage(const QImage& picture) {
+    d->pendingBackground = colourNone;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const int rows = std::min(pixels.height(), d->image.height());
+    const auto bytes = static_cast<std::size_t>(std::min(pixels.bytesPerLine(), d->bytesPerLine));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(d->rowAt(y), pixels.constScanLine(y), bytes);
 }

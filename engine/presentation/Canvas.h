@@ -3,6 +3,7 @@
 #include "core/String.h"
 #include "core/Vertex.h"
 #include "engine/model/Colour.h"
+#include "engine/presentation/CellSpans.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+#include <QRect>
+#include <QRegion>
 
 class QImage;
 
@@ -44,6 +48,22 @@ struct CellGrid {
     std::vector<VX> rows;
 };
 
+// What one fillCells drew: where its columns and rows lay on the image, and its cells.
+struct DrawnCells {
+    std::vector<Span> columns;
+    std::vector<Span> rows;
+    std::vector<COLmark> cells;
+};
+
+// Where drawing operations landed, in device pixels of the image: every pixel they may have
+// changed lies in touched. When a fillCells was the only operation, cells holds what it drew,
+// so that another drawing of the same grid can be told apart cell by cell.
+struct Tracked {
+    QRect touched;
+    int operations = 0;
+    std::shared_ptr<const DrawnCells> cells;
+};
+
 // The drawing surface: an RGB image that the engine owns and draws on with one painter, in
 // canvas pixels. With y upward a pixel (x, y) lands on image row height − 1 − y, and an edge
 // between pixels (rectangle and clip corners, the lower left corner of a text or a bitmap) on
@@ -53,6 +73,10 @@ struct CellGrid {
 // A new drawing context ("reset") ends the painter and begins a new one with default pen,
 // brush, font, text colours and clip. Canvas never shows anything: whoever shows the picture
 // copies the image to the screen.
+//
+// Drawing stays within the clip and, while one is set, within a region of device pixels, so
+// that a picture can be drawn again over a part of the image only. A dry canvas only tracks
+// where its drawing would land.
 //
 // Style symbols are the signed bytes of the line and fill styles ("S", ":", "_", "!", "0",
 // "B", "X", "|", and -1 to -100 for percentage fills); colours are ColourValue.
@@ -132,6 +156,19 @@ public:
 
     // The drawn image, valid as long as the canvas; copy() it for a snapshot.
     const QImage& image() const;
+
+    // --- Where drawing lands ---
+
+    // From now on every drawing operation adds where it lands to into; none: nothing is
+    // tracked.
+    void track(Tracked* into);
+    // Dry, drawing operations only track; the image stays as it is.
+    void setDry(bool dry);
+    // From now on drawing stays within region, as well as within the clip; none: within the
+    // clip alone. A whole-area fill then fills the region at once.
+    void restrict(const QRegion* region);
+    // Takes the pixels of picture, an image of the canvas's size.
+    void setImage(const QImage& picture);
 
 private:
     struct Impl;

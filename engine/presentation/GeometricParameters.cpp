@@ -16,7 +16,7 @@ VXF pictureSize(const VPair& w) {
 // canvas. False when the window's size gives no finite scale (a window of zero size).
 bool openFirstWindow(PresentState& s, const VPair& w) {
     Walk& walk = s.walk();
-    walk.openCanvas(s.colour);
+    walk.openCanvas(s.colour, s.look);
     const VXF size = pictureSize(w);
     const double sx = walk.canvasSize.x / size.x, sy = walk.canvasSize.y / size.y;
     if (!std::isfinite(sx) || !std::isfinite(sy))

@@ -7,6 +7,7 @@
 #include "engine/presentation/Trfn.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,11 @@ constexpr int32_t farPixel = 1 << 30;
 int32_t pixelOf(double v);
 // The same for a sum or difference of pixels.
 int32_t clampPixel(int64_t v);
+
+// A look with the stamp of one more item met.
+inline uint64_t mixedLook(uint64_t look, uint64_t stamp) {
+    return (std::rotl(look, 7) ^ stamp) * 0x9e3779b97f4a7c15u;
+}
 
 // The state carried down a walk of the picture space: each subpicture's parameters change
 // its own copy, which its links and primitives then use. Geometry maps picture units to
@@ -88,6 +94,12 @@ public:
     Patt render;
     SFont font;
     String state = "on";
+    // The stamps of the items met on the way here, mixed: every item before in each
+    // subpicture walked down to this one, and the links followed. Everything that sets how a
+    // primitive draws (the parameters, the canvas settings earlier primitives leave) is among
+    // them, so a primitive of the same stamp drawn with the same look, on a canvas of the
+    // same size, draws the same pixels again.
+    uint64_t look = 0;
 
 private:
     bool skewed() const;

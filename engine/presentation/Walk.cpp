@@ -7,6 +7,7 @@
 #include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
 #include "engine/presentation/ResponsePath.h"
+#include "engine/presentation/ShownPicture.h"
 
 #include <ostream>
 #include <utility>
@@ -65,10 +66,14 @@ void answerHit(const SubPic& pic, const SubItem& item, const PresentState& s) {
         w.onDraggableHit(pic, s);
 }
 
-// A primitive's hit goes on the path here, its draw and its hit test only answer.
+// A primitive's hit goes on the path here, its draw and its hit test only answer. What a
+// presentation draws goes through its record of what it showed, when it keeps one.
 bool presentPrimitive(const ItemPresenter& kind, const SubItem& item, const PresentState& s) {
     if (!s.correlating()) {
-        kind.draw(item, s);
+        if (ShownPicture* shown = s.walk().shown)
+            shown->draw(kind, item, s);
+        else
+            kind.draw(item, s);
         return false;
     }
     const std::optional<Hit> hit = kind.hit(item, s);
@@ -98,9 +103,11 @@ void Walk::run() {
         walk(*picture.root, PresentState(*this));
 }
 
-void Walk::openCanvas(ColourValue background) {
+void Walk::openCanvas(ColourValue background, uint64_t look) {
     if (canvas != nullptr && !correlating()) {
         canvas->reset();
+        if (shown != nullptr)
+            shown->opened(look);
         canvas->fillBackground(background);
     }
     canvasSize = canvas != nullptr ? canvas->clientSize() : VX{200, 200};
@@ -109,10 +116,12 @@ void Walk::openCanvas(ColourValue background) {
                     << colourText(background, picture.textForm) << std::endl;
 }
 
-void presentationPhase(const PictureSpace& picture, Canvas* canvas) {
+void presentationPhase(const PictureSpace& picture, Canvas* canvas, ShownPicture* shown) {
     if (traceOn)
         engineLog() << "\n=========== Presentation Phase ============\n";
-    Walk::presentation(picture, canvas).run();
+    Walk w = Walk::presentation(picture, canvas);
+    w.shown = shown;
+    w.run();
 }
 
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
@@ -140,8 +149,15 @@ bool walk(const SubPic& pic, const PresentState& incoming) {
     for (ListData* element : pic) {
         const SubItem& item = asItem(element);
         const int key = item.keyNumber();
+        const bool primitive = key > keyLink;
+        if (!primitive)
+            local.look = mixedLook(local.look, item.stamp());
         pending.before(key, local);
-        if (!presentItem(item, local))
+        const bool answered = presentItem(item, local);
+        // A primitive may leave canvas settings to those after it.
+        if (primitive)
+            local.look = mixedLook(local.look, item.stamp());
+        if (!answered)
             continue;
         if (key < keyLink) {
             traceItem("Interrupted on ", item);

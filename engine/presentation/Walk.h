@@ -4,6 +4,7 @@
 #include "engine/model/Colour.h"
 #include "engine/presentation/Pick.h"
 
+#include <cstdint>
 #include <functional>
 
 class Canvas;
@@ -11,6 +12,7 @@ class PictureSpace;
 class PresentState;
 class ResponsePath;
 class SubItem;
+class ShownPicture;
 class SubPic;
 
 // One walk of the picture from its root: whether it draws or picks, the canvas it draws on
@@ -34,9 +36,10 @@ public:
     void run();
 
     bool correlating() const { return path != nullptr; }
-    // The first window of the walk: outside correlation the canvas gets a fresh context
-    // filled with background; canvasSize becomes the canvas size, or 200 × 200 without one.
-    void openCanvas(ColourValue background);
+    // The first window of the walk, met with look: outside correlation the canvas gets a
+    // fresh context filled with background; canvasSize becomes the canvas size, or 200 × 200
+    // without one.
+    void openCanvas(ColourValue background, uint64_t look);
 
     const PictureSpace& picture;
     Canvas* canvas;
@@ -44,6 +47,8 @@ public:
     // Where a correlation's hits go; null in a presentation.
     ResponsePath* path;
     DraggableHit onDraggableHit;
+    // What a presentation showed, which draws its primitives; none: they draw themselves.
+    ShownPicture* shown = nullptr;
     // Width and height of the canvas area, and pixels per picture unit along x and y, as
     // the first window set them.
     VX canvasSize;
@@ -53,8 +58,9 @@ private:
     Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path);
 };
 
-// Draws the whole picture on canvas (none: the walk only applies the parameters).
-void presentationPhase(const PictureSpace& picture, Canvas* canvas);
+// Draws the whole picture on canvas (none: the walk only applies the parameters), its
+// primitives through shown when given.
+void presentationPhase(const PictureSpace& picture, Canvas* canvas, ShownPicture* shown = nullptr);
 // Walks the whole picture for the pick and leaves path rebuilt: for each hit the names of the
 // subpictures down to it and its element, then "end". onDraggableHit may add to it.
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,

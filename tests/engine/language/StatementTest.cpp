@@ -345,4 +345,42 @@ TEST_F(Statements, StatementsBeyondABoundAreRefusedWithTheReason) {
     }
 }
 
+// What the presentation redraws follows the revisions: a statement that leaves every value as it
+// was must leave the revision, and any that changes something must change it.
+TEST_F(Statements, RevisionChangesExactlyWhenAStatementChangesTheSubpicture) {
+    const struct {
+        const char* name;
+        const char* first;
+        const char* again;
+        bool changes;
+    } cases[] = {
+        {"the same state", "X state Step;", "X state Step;", false},
+        {"another state", "X state Step;", "X state Run;", true},
+        {"the same position", "X pos 1j2;", "X pos 1j2;", false},
+        {"another position", "X pos 1j2;", "X pos 1j3;", true},
+        {"the same words", "X vis a b;", "X vis a b;", false},
+        {"other words", "X vis a b;", "X vis a c;", true},
+        {"the same colour", "X colour red;", "X colour red;", false},
+        {"a blended colour", "X colour red;", "X colour red blend;", true},
+        {"the same font", "X font 'A' 16;", "X font 'A' 16;", false},
+        {"the same window", "X window 0j0 9j9;", "X window 0j0 9j9;", false},
+        {"a copy of the same values", "X state Step; Y state Step;", "X copy Y state;", false},
+        {"a copy of another value", "X state Step; Y state Run;", "X copy Y state;", true},
+        {"a text made again", "X text 'a';", "X text 'a';", true},
+        {"a primitive added", "X text 'a';", "X + text 'a';", true},
+        {"a parameter removed", "X state Step;", "X state nil;", true},
+        {"a link added", "X state Step;", "X link Y;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(run({c.first}));
+        const uint64_t before = space->findSubPic("X")->revision();
+        const uint64_t pictureBefore = space->revision();
+        ASSERT_TRUE(run({c.again}));
+        EXPECT_EQ(space->findSubPic("X")->revision() != before, c.changes);
+        EXPECT_EQ(space->revision() != pictureBefore, c.changes);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -487,6 +488,192 @@ TEST(CanvasResize, TakesTheNewSizeAndKeepsTheYTurn) {
     EXPECT_EQ(canvas.image().pixel(39, 9), qtColour(red)) << "no clip after a resize";
     canvas.resize(VX{-5, 3});
     EXPECT_EQ(canvas.clientSize().x, 0);
+}
+
+// --- Where drawing lands ---
+
+// A small bitmap file, as pixel maps hold them.
+std::vector<unsigned char> bitmapFile() {
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(qtColour(blue));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+// A drawing operation as a primitive draws it, after the settings its subpicture gives; all of
+// them reach past the clip of the cases below.
+struct Drawing {
+    const char* name;
+    void (*draw)(Canvas& canvas);
+};
+
+const Drawing drawings[] = {
+    {"pixel",
+     [](Canvas& c) {
+         c.drawPixel(VX{12, 9});
+     }},
+    {"marker",
+     [](Canvas& c) {
+         ColourMatrix m(7, 7);
+         for (int i = 0; i < 7; ++i)
+             m.set(i, i, blue);
+         c.drawMatrix(VX{1, 40}, m);
+     }},
+    {"bold lines",
+     [](Canvas& c) {
+         c.setPen(red, 'B');
+         c.drawLines(
+             std::vector<std::pair<VX, VX>>{{VX{-9, 3}, VX{70, 33}}, {VX{8, 0}, VX{9, 39}}});
+     }},
+    {"dashed line",
+     [](Canvas& c) {
+         c.setPen(red, '_');
+         c.drawLine(VX{-20, 30}, VX{50, 2});
+     }},
+    {"hatched polygon",
+     [](Canvas& c) {
+         c.setFill(red, 'X');
+         const VX points[] = {VX{-5, 2}, VX{40, 9}, VX{30, 45}, VX{-5, 2}};
+         c.drawPolygon(points, true);
+     }},
+    {"percentage rectangle",
+     [](Canvas& c) {
+         c.setFill(rgb(200, 100, 50), -50);
+         c.drawRect(VRect{2, 1, 45, 30});
+     }},
+    {"outline",
+     [](Canvas& c) {
+         c.outline(true);
+         c.drawRect(VRect{10, 10, 70, 20});
+         c.outline(false);
+     }},
+    {"cells",
+     [](Canvas& c) {
+         const CellGrid grid{{{-3, 9}, {8, 20}, {19, 31}, {30, 42}}, {{1, 11}, {10, 21}}};
+         c.fillCells(grid, gridCells(4, 2, {red, colourNone, blue}));
+     }},
+    {"fill",
+     [](Canvas& c) {
+         c.fillRect(red, VRect{20, 25, 80, 50});
+     }},
+    {"text",
+     [](Canvas& c) {
+         c.setFont("DejaVu Sans", 16, false);
+         c.drawText(VX{-4, 12}, "Wjg 42");
+     }},
+    {"text on white",
+     [](Canvas& c) {
+         c.setFont("DejaVu Sans", 13, false);
+         c.setTextColours(red, white);
+         c.drawText(VX{25, 30}, "Step");
+     }},
+    {"accented text",
+     [](Canvas& c) {
+         c.setFont("DejaVu Sans", 16, false);
+         c.drawText(VX{30, 2}, "\xc5j\xe9");
+     }},
+    {"bitmap",
+     [](Canvas& c) {
+         c.drawBitmap(bitmapFile(), VX{50, 20});
+     }},
+};
+
+// A canvas filled with the background, clipped, in the settings of a subpicture.
+std::unique_ptr<Canvas> canvasFor(ColourValue background) {
+    auto canvas = std::make_unique<Canvas>(W, H);
+    canvas->setYUp(true);
+    canvas->fillRect(background, VRect{});
+    canvas->setClip(VRect{3, 4, 55, 37});
+    canvas->setPen(black, 'S');
+    canvas->setTextColours(black, colourNone);
+    return canvas;
+}
+
+// What a presentation keeps of where each primitive drew must hold every pixel it changed,
+// whatever was there before.
+TEST(CanvasTracking, TouchedHoldsEveryChangedPixel) {
+    for (const Drawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        Tracked tracked[2];
+        QImage drawn[2];
+        const ColourValue backgrounds[] = {white, rgb(10, 90, 30)};
+        for (int i = 0; i < 2; ++i) {
+            const std::unique_ptr<Canvas> canvas = canvasFor(backgrounds[i]);
+            canvas->track(&tracked[i]);
+            drawing.draw(*canvas);
+            drawn[i] = canvas->image().copy();
+        }
+        EXPECT_EQ(tracked[0].touched, tracked[1].touched);
+        int changed = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (drawn[0].pixel(x, y) != qtColour(white)) {
+                    ++changed;
+                    EXPECT_TRUE(tracked[0].touched.contains(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(changed, 0);
+    }
+}
+
+TEST(CanvasTracking, DryDrawingTracksTheSameAndChangesNothing) {
+    for (const Drawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        Tracked wet, dry;
+        const std::unique_ptr<Canvas> canvas = canvasFor(white);
+        const QImage before = canvas->image().copy();
+        canvas->setDry(true);
+        canvas->track(&dry);
+        drawing.draw(*canvas);
+        EXPECT_EQ(canvas->image(), before);
+        canvas->setDry(false);
+        canvas->track(&wet);
+        drawing.draw(*canvas);
+        EXPECT_EQ(dry.touched, wet.touched);
+        EXPECT_EQ(dry.operations, wet.operations);
+        EXPECT_EQ(dry.cells != nullptr, wet.cells != nullptr);
+    }
+}
+
+// Drawing again over part of the image gives there the pixels of drawing it all, and leaves
+// the rest alone.
+TEST(CanvasRestriction, DrawsWithinTheRegionWhatTheWholeDrawingDrawsThere) {
+    const QRegion region = QRegion(5, 6, 20, 9) | QRegion(30, 12, 7, 25) | QRegion(0, 0, 4, 4);
+    for (const Drawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        const std::unique_ptr<Canvas> whole = canvasFor(white);
+        const std::unique_ptr<Canvas> part = canvasFor(white);
+        drawing.draw(*whole);
+        part->restrict(&region);
+        drawing.draw(*part);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb expected =
+                    region.contains(QPoint(x, y)) ? whole->image().pixel(x, y) : qtColour(white);
+                ASSERT_EQ(part->image().pixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+// A whole-area fill within a region, as a presentation fills its background there, is made at
+// once and stays within the region.
+TEST(CanvasRestriction, BackgroundFillsTheRegionAtOnce) {
+    Canvas canvas(W, H);
+    canvas.setYUp(true);
+    canvas.fillRect(white, VRect{});
+    const QRegion region(10, 10, 5, 5);
+    canvas.restrict(&region);
+    canvas.reset();
+    canvas.fillBackground(red);
+    canvas.restrict(nullptr);
+    int reds = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            reds += canvas.image().pixel(x, y) == qtColour(red);
+    EXPECT_EQ(reds, 25);
+    EXPECT_EQ(canvas.image().pixel(12, 12), qtColour(red));
 }
 
 } // namespace

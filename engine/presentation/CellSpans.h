@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/model/Colour.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// Device columns or rows from low up to, not including, high: where the cells of an array's
+// column or row lie on the image.
+struct Span {
+    int low;
+    int high;
+
+    bool operator==(const Span&) const = default;
+    bool empty() const { return low >= high; }
+    Span within(int from, int to) const;
+    // Together with next they leave no pixel out between them.
+    bool meets(Span next) const;
+};
+
+// The span that the spans cover together, or an empty one when they leave a gap: each one
+// meets the one before it.
+Span unionWithoutGaps(const std::vector<Span>& spans);
+// The span from the lowest to the highest end of the spans, gaps and all.
+Span spanOfAll(const std::vector<Span>& spans);
+
+// Cells in the order of a columns × rows grid, row after row: cells[r × columns + c] is the
+// cell of column c and row r.
+bool inGridOrder(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
+// inGridOrder, each with a colour.
+bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
+
+// Indexes first up to, not including, last.
+struct IndexRange {
+    std::size_t first;
+    std::size_t last;
+};
+
+// The spans that can meet from up to, not including, to: when the spans follow each other
+// along the axis (either way), only those that do; otherwise all of them.
+IndexRange meeting(const std::vector<Span>& spans, int from, int to);

@@ -1,0 +1,162 @@
+#include "engine/presentation/ShownPicture.h"
+
+#include "engine/model/PictureSpace.h"
+#include "engine/presentation/ItemPresenters.h"
+#include "engine/presentation/PresentState.h"
+#include "engine/presentation/Walk.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+QRect cellArea(Span column, Span row) {
+    return QRect(QPoint(column.low, row.low), QPoint(column.high - 1, row.high - 1));
+}
+
+// Beyond this many rectangles a region of damage costs more to draw in, and to make, than the
+// rectangle around it.
+constexpr std::size_t mostRectangles = 64;
+
+QRegion joined(const std::vector<QRect>& areas) {
+    QRegion region;
+    if (areas.size() > mostRectangles) {
+        QRect around;
+        for (const QRect& area : areas)
+            around |= area;
+        return QRegion(around);
+    }
+    for (const QRect& area : areas)
+        region |= area;
+    return region;
+}
+
+// The cells whose colour differs between two fillings of the same grid in the same order;
+// none when the grids or the cells' places differ.
+std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
+    if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
+        return std::nullopt;
+    std::vector<QRect> cells;
+    for (std::size_t i = 0; i < a.cells.size(); ++i) {
+        const COLmark& was = a.cells[i];
+        const COLmark& is = b.cells[i];
+        if (was.x != is.x || was.y != is.y)
+            return std::nullopt;
+        if (was.colour != is.colour)
+            cells.push_back(cellArea(a.columns[std::size_t(was.x)], a.rows[std::size_t(was.y)]));
+    }
+    return joined(cells);
+}
+
+} // namespace
+
+QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
+    canvas = &on;
+    const Setting current{on.clientSize().x, on.clientSize().y, picture.pixmaps.Stamp()};
+    whole = !known || !(current == setting);
+    damage = QRegion();
+    if (!whole && picture.revision() == revision) {
+        canvas = nullptr;
+        return damage;
+    }
+    if (!whole) {
+        walk(picture, Phase::measuring);
+        for (std::size_t i = now.size(); i < last.size(); ++i)
+            damage |= last[i].area;
+        whole = whole || drewUnopened;
+        if (damage.rectCount() > int(mostRectangles))
+            damage = damage.boundingRect();
+    }
+    if (whole) {
+        walk(picture, Phase::recording);
+    } else {
+        on.restrict(&damage);
+        walk(picture, Phase::drawing);
+        on.restrict(nullptr);
+    }
+    last.swap(now);
+    setting = current;
+    revision = picture.revision();
+    // Without an opened canvas a presentation draws over what was there, whatever it was.
+    known = !drewUnopened;
+    const QRegion changedPixels = whole ? QRegion(wholeImage()) : damage;
+    canvas = nullptr;
+    return changedPixels;
+}
+
+void ShownPicture::walk(const PictureSpace& picture, Phase walked) {
+    phase = walked;
+    next = 0;
+    opening = false;
+    drewUnopened = false;
+    if (phase != Phase::drawing)
+        now.clear();
+    canvas->setDry(phase == Phase::measuring);
+    presentationPhase(picture, canvas, this);
+    canvas->setDry(false);
+}
+
+void ShownPicture::opened(uint64_t look) {
+    opening = true;
+    const Drawn drawn{look, 0, wholeImage(), nullptr};
+    if (phase == Phase::measuring)
+        whole = whole || next >= last.size() || !last[next].sameAs(drawn);
+    if (phase != Phase::drawing)
+        now.push_back(drawn);
+    ++next;
+}
+
+void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const PresentState& state) {
+    drewUnopened = drewUnopened || !opening;
+    if (phase == Phase::recording) {
+        now.push_back(tracked(kind, item, state));
+    } else if (phase == Phase::measuring) {
+        measure(kind, item, state);
+    } else {
+        // Primitives that draw nowhere near the damage draw dry: they still leave the canvas
+        // settings that those after them draw with.
+        const bool meets = next >= now.size() || damage.intersects(now[next].area);
+        canvas->setDry(!meets);
+        kind.draw(item, state);
+        canvas->setDry(false);
+    }
+    ++next;
+}
+
+// The canvas is dry: a primitive drawn as before only passes its settings on.
+void ShownPicture::measure(const ItemPresenter& kind, const SubItem& item,
+                           const PresentState& state) {
+    const Drawn* before = next < last.size() ? &last[next] : nullptr;
+    if (before != nullptr && before->sameAs(Drawn{state.look, item.stamp(), QRect(), nullptr})) {
+        kind.draw(item, state);
+        now.push_back(*before);
+        return;
+    }
+    now.push_back(tracked(kind, item, state));
+    damage |= changed(before, now.back());
+}
+
+ShownPicture::Drawn ShownPicture::tracked(const ItemPresenter& kind, const SubItem& item,
+                                          const PresentState& state) {
+    Tracked where;
+    canvas->track(&where);
+    kind.draw(item, state);
+    canvas->track(nullptr);
+    return Drawn{state.look, item.stamp(), where.touched,
+                 where.operations == 1 ? where.cells : nullptr};
+}
+
+// An array drawn again over the same grid in the same state changed only where its cells did.
+QRegion ShownPicture::changed(const Drawn* before, const Drawn& drawn) const {
+    if (before == nullptr)
+        return drawn.area;
+    if (before->look == drawn.look && before->area == drawn.area && before->cells && drawn.cells)
+        if (const std::optional<QRegion> cells = differingCells(*before->cells, *drawn.cells))
+            return *cells & drawn.area;
+    return QRegion(before->area) | drawn.area;
+}
+
+QRect ShownPicture::wholeImage() const {
+    const VX size = canvas->clientSize();
+    return QRect(0, 0, size.x, size.y);
+}
