@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -229,6 +230,53 @@ TEST_F(LifeWindow, AClickOnACellTogglesExactlyThatCell) {
             EXPECT_EQ(shown().live, Cells{});
             EXPECT_EQ(pixelOfCell(x, y), QColor(Qt::white));
         }
+    });
+}
+
+// Collects the areas of a widget that get painted while it is installed.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget& widget) : widget(widget) { widget.installEventFilter(this); }
+    ~PaintedAreas() override { widget.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            areas |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QWidget& widget;
+    QRegion areas;
+};
+
+// A step repaints part of the canvas control only, and every pixel that changed on the screen
+// lies in it: a repaint placed a pixel off leaves an edge of the old picture showing.
+TEST_F(LifeWindow, AStepRepaintsEveryPixelItChangedAndNotTheWholeCanvas) {
+    play([&] {
+        for (const auto& [x, y] : Cells{{10, 10}, {11, 10}, {12, 10}})
+            clickCell(x, y);
+        QCoreApplication::processEvents();
+        const QImage before = canvas->grab().toImage();
+        QRegion painted;
+        {
+            PaintedAreas areas(*canvas);
+            type('s');
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !areas.areas.isEmpty(); }, 5000));
+            QCoreApplication::processEvents();
+            painted = areas.areas;
+        }
+        const QImage after = canvas->grab().toImage();
+        ASSERT_EQ(shown().live, (Cells{{11, 9}, {11, 10}, {11, 11}}));
+        EXPECT_FALSE(QRegion(canvas->contentsRect()).subtracted(painted).isEmpty())
+            << "the whole canvas was painted";
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    ASSERT_TRUE(painted.contains(QPoint(x, y)))
+                        << "pixel " << x << "," << y << " changed but was not painted";
+                }
+        EXPECT_GT(changed, 0);
     });
 }
 
