@@ -176,7 +176,7 @@ struct Canvas::Impl {
     // What the cells cover with colour without a gap, within the clip; empty when they leave
     // any pixel of their grid's area uncovered.
     QRect opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
-                     std::span<const COLmark> cells) const;
+                     const CellOrder& order) const;
     // Fills a pending background, all of it but the area kept.
     void settleBackground(const QRect& kept = QRect());
     // The cells' pixels within one of the areas pixel writes land in.
@@ -424,8 +424,8 @@ std::vector<Span> Canvas::Impl::rowSpans(const std::vector<VX>& rows) const {
 }
 
 QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
-                               std::span<const COLmark> cells) const {
-    if (!fillsEveryCell(cells, columns.size(), rows.size()))
+                               const CellOrder& order) const {
+    if (!order.fillsEveryCell)
         return QRect();
     const Span across = unionWithoutGaps(columns).within(writable.left(), writable.right() + 1);
     const Span down = unionWithoutGaps(rows).within(writable.top(), writable.bottom() + 1);
@@ -750,8 +750,8 @@ void Canvas::fillBackground(ColourValue colour) {
 }
 
 void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
-    if (std::none_of(cells.begin(), cells.end(),
-                     [](const COLmark& c) { return c.colour != colourNone; }))
+    const CellOrder order = orderOf(cells, grid.columns.size(), grid.rows.size());
+    if (!order.anyColoured)
         return;
     d->setTransparent();
     if (d->dry && d->tracked == nullptr)
@@ -759,10 +759,9 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
     std::vector<Span> columns = d->columnSpans(grid.columns);
     std::vector<Span> rows = d->rowSpans(grid.rows);
     if (!d->dry) {
-        d->settleBackground(d->opaqueArea(columns, rows, cells));
-        const bool ordered = inGridOrder(cells, columns.size(), rows.size());
+        d->settleBackground(d->opaqueArea(columns, rows, order));
         for (const QRect& area : d->areas)
-            d->fillCellsIn(area, ordered, columns, rows, cells);
+            d->fillCellsIn(area, order.inGrid, columns, rows, cells);
     }
     if (d->tracked != nullptr)
         d->trackCells(std::move(columns), std::move(rows), cells);

@@ -1,6 +1,7 @@
 #include "engine/presentation/CellSpans.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -26,14 +27,6 @@ std::size_t firstWhere(const std::vector<Span>& spans, bool (*before)(Span, int)
 
 } // namespace
 
-Span Span::within(int from, int to) const {
-    return Span{std::max(low, from), std::min(high, to)};
-}
-
-bool Span::meets(Span next) const {
-    return std::max(low, next.low) <= std::min(high, next.high);
-}
-
 Span unionWithoutGaps(const std::vector<Span>& spans) {
     if (spans.empty())
         return Span{0, 0};
@@ -55,23 +48,22 @@ Span spanOfAll(const std::vector<Span>& spans) {
     return all;
 }
 
-bool inGridOrder(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+// Without a branch per cell: the grid's arrays are the largest primitives there are.
+CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+    const bool anyColoured = std::any_of(cells.begin(), cells.end(),
+                                         [](const COLmark& c) { return c.colour != colourNone; });
     if (columns == 0 || cells.size() != columns * rows)
-        return false;
-    std::size_t column = 0, row = 0;
-    for (const COLmark& cell : cells) {
-        if (std::size_t(cell.x) != column || std::size_t(cell.y) != row)
-            return false;
-        if (++column == columns)
-            column = 0, ++row;
-    }
-    return true;
-}
-
-bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
-    return inGridOrder(cells, columns, rows) &&
-           std::none_of(cells.begin(), cells.end(),
-                        [](const COLmark& cell) { return cell.colour == colourNone; });
+        return CellOrder{false, false, anyColoured};
+    uint32_t misplaced = 0;
+    bool everyColoured = true;
+    const COLmark* cell = cells.data();
+    for (std::size_t row = 0; row < rows; ++row)
+        for (std::size_t column = 0; column < columns; ++column, ++cell) {
+            misplaced |= uint32_t(cell->x) ^ uint32_t(column);
+            misplaced |= uint32_t(cell->y) ^ uint32_t(row);
+            everyColoured &= cell->colour != colourNone;
+        }
+    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured};
 }
 
 // Spans in order along the axis: those wholly before from come first (ascending) or last.

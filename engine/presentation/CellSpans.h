@@ -2,6 +2,7 @@
 
 #include "engine/model/Colour.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -14,9 +15,9 @@ struct Span {
 
     bool operator==(const Span&) const = default;
     bool empty() const { return low >= high; }
-    Span within(int from, int to) const;
+    Span within(int from, int to) const { return Span{std::max(low, from), std::min(high, to)}; }
     // Together with next they leave no pixel out between them.
-    bool meets(Span next) const;
+    bool meets(Span next) const { return std::max(low, next.low) <= std::min(high, next.high); }
 };
 
 // The span that the spans cover together, or an empty one when they leave a gap: each one
@@ -25,11 +26,16 @@ Span unionWithoutGaps(const std::vector<Span>& spans);
 // The span from the lowest to the highest end of the spans, gaps and all.
 Span spanOfAll(const std::vector<Span>& spans);
 
-// Cells in the order of a columns × rows grid, row after row: cells[r × columns + c] is the
-// cell of column c and row r.
-bool inGridOrder(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
-// inGridOrder, each with a colour.
-bool fillsEveryCell(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
+// How cells lie in a columns × rows grid, found in one pass over them.
+struct CellOrder {
+    // In the grid's order, row after row: cells[r × columns + c] is the cell of column c and
+    // row r.
+    bool inGrid = false;
+    // inGrid, each with a colour.
+    bool fillsEveryCell = false;
+    bool anyColoured = false;
+};
+CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
 
 // Indexes first up to, not including, last.
 struct IndexRange {

@@ -150,12 +150,13 @@ void drawCells(Canvas& canvas, const ArrayGrid& grid, const Array& array) {
     const int32_t count = array.value.Count();
     const CellGrid edges =
         grid.edges(std::clamp(array.dim.x, 0, count), std::clamp(array.dim.y, 0, count));
-    const auto inGrid = [&](const COLmark& m) {
-        return m.x >= 0 && m.y >= 0 && std::size_t(m.x) < edges.columns.size() &&
-               std::size_t(m.y) < edges.rows.size();
+    const std::size_t columns = edges.columns.size(), rows = edges.rows.size();
+    const auto inGrid = [columns, rows](const COLmark& m) {
+        return m.x >= 0 && m.y >= 0 && std::size_t(m.x) < columns && std::size_t(m.y) < rows;
     };
     const COLmark* first = array.value.begin();
-    for (const COLmark* mark = first; mark != array.value.end(); ++mark) {
+    const COLmark* const end = array.value.end();
+    for (const COLmark* mark = first; mark != end; ++mark) {
         if (inGrid(*mark))
             continue;
         canvas.fillCells(edges, std::span(first, mark));
@@ -163,7 +164,7 @@ void drawCells(Canvas& canvas, const ArrayGrid& grid, const Array& array) {
             canvas.fillRect(mark->colour, grid.cell(*mark));
         first = mark + 1;
     }
-    canvas.fillCells(edges, std::span(first, array.value.end()));
+    canvas.fillCells(edges, std::span(first, end));
 }
 
 // A figure's vertices on the canvas; drawn as points with a marker or when it has one vertex.
