@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include <QImage>
@@ -271,9 +272,27 @@ void Engine::checkPresentation(const QImage& before) const {
 }
 
 void Engine::pick(Pick pick) {
-    correlationPhase(picture, surface.get(), pick, path,
-                     [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); });
+    const bool skipping =
+        presenting != Presenting::whole && surface && shown.shows(picture, *surface);
+    if (skipping && presenting == Presenting::checked)
+        checkPick(pick);
+    correlationPhase(
+        picture, surface.get(), pick, path,
+        [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); },
+        skipping ? &shown : nullptr);
     pathPos = path.front();
+}
+
+void Engine::checkPick(Pick pick) const {
+    ResponsePath skipping, whole;
+    correlationPhase(picture, surface.get(), pick, skipping, {}, &shown);
+    correlationPhase(picture, surface.get(), pick, whole);
+    std::ostringstream skipped, walked;
+    skipping.dump(skipped);
+    whole.dump(walked);
+    if (skipped.str() != walked.str())
+        mismatchReport("the pick at " + std::string(textOf(pick.point()).c_str()) + " answered\n" +
+                       skipped.str() + "where the whole walk answers\n" + walked.str());
 }
 
 void Engine::choosePopup(const String& name, const String& word) {

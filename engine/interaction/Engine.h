@@ -91,13 +91,15 @@ public:
     void setRepaintRequest(std::function<void(const QRegion&)> request);
     // How a presentation draws: only where the picture changed since the last one, the whole
     // picture, or only where it changed and then checked against the whole picture drawn on
-    // the image as it was before. KORVI_FULL_PRESENT=1 in the environment makes a new engine
-    // draw the whole picture, KORVI_CHECK_PRESENT=1 check.
+    // the image as it was before. A pick on a point skips what lies far from it, except when
+    // the whole picture is drawn; checked, its path is compared with a pick that skips
+    // nothing. KORVI_FULL_PRESENT=1 in the environment makes a new engine draw the whole
+    // picture, KORVI_CHECK_PRESENT=1 check.
     enum class Presenting { changes, whole, checked };
     void setPresenting(Presenting way) { presenting = way; }
     // Called in checked presenting when a presentation's pixels differ from the whole
-    // picture's, with where; by default the difference is written to the error output and the
-    // program aborts.
+    // picture's, or a pick's path from the whole walk's, with where; by default the difference is
+    // written to the error output and the program aborts.
     void setMismatchReport(std::function<void(const std::string&)> report);
     // Draws the picture; paint: on behalf of whoever shows the canvas, who copies it then.
     void present(bool paint);
@@ -130,6 +132,9 @@ private:
     // Draws the whole picture on a copy of before, the image before the last presentation, and
     // reports where it differs from the canvas.
     void checkPresentation(const QImage& before) const;
+    // Reports where a pick that skips what lies beyond reach answers otherwise than one that
+    // tests everything.
+    void checkPick(Pick pick) const;
     QRegion wholeCanvas() const;
 
     PictureSpace picture;

@@ -125,6 +125,13 @@ std::optional<Hit> hitBox(const Box& item, const PresentState& state) {
     return hits.answer("box");
 }
 
+Reach reachBox(const Box& item, const PresentState& state) {
+    const BoxFaces faces(item.value, state);
+    Reach reach = faces.front.reach(true);
+    reach |= faces.back.reach(true);
+    return reach;
+}
+
 void drawCircle(const Circle& item, const PresentState& state) {
     const Arc arc(item.value, state);
     Canvas* canvas = state.canvas();
@@ -147,6 +154,11 @@ std::optional<Hit> hitCircle(const Circle& item, const PresentState& state) {
     const VXF offset{static_cast<double>(int64_t{pick.x} - state.pos.x),
                      static_cast<double>(int64_t{pick.y} - state.pos.y)};
     return Hit{"circle", textOf(Unit(offset))};
+}
+
+Reach reachCircle(const Circle& item, const PresentState& state) {
+    const Arc arc(item.value, state);
+    return arc.radius == 0 ? Reach::nowhere() : arc.face(state).reach(false);
 }
 
 // In the flat view a prism's sections all cover its base, which alone is drawn.

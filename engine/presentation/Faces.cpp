@@ -3,6 +3,7 @@
 #include "engine/presentation/Canvas.h"
 #include "engine/presentation/PresentState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -145,6 +146,23 @@ bool Face::faceHit(VX pick, bool inside) const {
     if (!pickable)
         return false;
     return inside ? encloses(pick) : touches(pick);
+}
+
+Reach Face::reach(bool inside) const {
+    if (!pickable)
+        return Reach::nowhere();
+    if (inside && (!closed || onOneLine()))
+        return Reach::anywhere();
+    return Reach::around(points.left, inside ? 0 : nearMargin);
+}
+
+bool Face::onOneLine() const {
+    const std::vector<VX>& p = points.left;
+    if (p.empty())
+        return true;
+    const auto other = std::find_if(p.begin(), p.end(), [&](VX q) { return !samePoint(q, p[0]); });
+    return other == p.end() ||
+           std::all_of(p.begin(), p.end(), [&](VX q) { return side(p[0], *other, q) == 0; });
 }
 
 template <typename Each>

@@ -2,6 +2,7 @@
 
 #include "core/String.h"
 #include "core/Vertex.h"
+#include "engine/presentation/Reach.h"
 #include "engine/presentation/ResponsePath.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ bool nearPoint(VX a, VX p);
 // most √50 pixels from it. A segment of zero length is a point at that place, so that it
 // does not catch every pick.
 bool nearSegment(VX a, VX b, VX p);
+// Whole pixels beyond √50: a pick near a point or segment lies within this of its rectangle.
+constexpr int32_t nearMargin = 8;
 
 // The numbers of the parts of one primitive that a pick hit, written out as they come and
 // answered as one merged element of the response path.
@@ -80,12 +83,17 @@ public:
     // inside false, near one of its edges. Faces in stereo, of zero scale or of fewer than
     // three outline points are never hit.
     bool faceHit(VX pick, bool inside) const;
+    // Where faceHit(pick, inside) can be true. Inside counts a pick that no edge has on its
+    // left, or none on its right: for a closed face that is within its points' rectangle,
+    // unless they all lie on one line, which every pick on that line shares.
+    Reach reach(bool inside) const;
 
     StereoPoints points;
     bool closed;
 
 private:
     bool encloses(VX pick) const;
+    bool onOneLine() const;
     bool touches(VX pick) const;
     // Calls each(a, b) for every edge of the left image, the closing one last.
     template <typename Each>

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 
@@ -285,6 +286,16 @@ std::optional<Hit> hitText(const Text& item, const PresentState& state) {
     return std::nullopt;
 }
 
+// Right of the text's left edge, over its lines.
+Reach reachText(const Text& item, const PresentState& state) {
+    const Canvas* canvas = state.canvas();
+    if (canvas == nullptr || item.value.Count() == 0)
+        return Reach::nowhere();
+    const TextLines lines(item, state, *canvas);
+    return Reach::between(VX{lines.top.x, lines.corner(item.value.Count() - 1).y},
+                          VX{INT32_MAX, lines.top.y});
+}
+
 void drawImage(const Image& item, const PresentState& state) {
     const std::optional<ImagePlace> place = ImagePlace::of(item, state);
     if (!place)
@@ -303,6 +314,15 @@ std::optional<Hit> hitImage(const Image& item, const PresentState& state) {
     if (!place || !state.positionalPick() || !Inside(place->area(), pick))
         return std::nullopt;
     return Hit{"image", textOf(VX{pick.x - place->at.x, pick.y - place->at.y})};
+}
+
+Reach reachImage(const Image& item, const PresentState& state) {
+    const std::optional<ImagePlace> place = ImagePlace::of(item, state);
+    if (!place)
+        return Reach::nowhere();
+    const VRect a = place->area();
+    return Reach::between(VX{std::min(a.x1, a.x2), std::min(a.y1, a.y2)},
+                          VX{std::max(a.x1, a.x2), std::max(a.y1, a.y2)});
 }
 
 void drawArray(const Array& item, const PresentState& state) {
@@ -343,6 +363,12 @@ std::optional<Hit> hitFigure(const Figure& item, const PresentState& state) {
     if (item.value.First() == nullptr || !state.positionalPick() || state.stereo())
         return std::nullopt;
     return FigureShape(item.value, state).hits(state.pick()).answer("figure");
+}
+
+Reach reachFigure(const Figure& item, const PresentState& state) {
+    if (item.value.First() == nullptr || state.stereo())
+        return Reach::nowhere();
+    return Reach::around(FigureShape(item.value, state).points.left, nearMargin);
 }
 
 void drawKey(const Key& item, const PresentState&) {

@@ -3,6 +3,7 @@
 #include "engine/model/Par.h"
 #include "engine/model/Prim.h"
 #include "engine/model/Solids.h"
+#include "engine/presentation/Reach.h"
 #include "engine/presentation/ResponsePath.h"
 
 #include <optional>
@@ -14,12 +15,14 @@ class PresentState;
 // sets the state for what follows in its subpicture and answers true to skip the rest of it
 // (a link walks its target and answers whether that was hit). A primitive is drawn in a
 // presentation and, in a correlation, hit-tested against the same geometry: the test answers
-// what the response path gets, and the walk writes it.
+// what the response path gets, and the walk writes it. Its reach, found in a presentation,
+// bounds where the test can answer a pick on a canvas point in the same state.
 struct ItemPresenter {
     int key;
     bool (*present)(const SubItem& item, PresentState& state);
     void (*draw)(const SubItem& item, const PresentState& state);
     std::optional<Hit> (*hit)(const SubItem& item, const PresentState& state);
+    Reach (*reach)(const SubItem& item, const PresentState& state);
 };
 
 // The row of key number n.
@@ -27,7 +30,9 @@ const ItemPresenter& presenterOf(int n);
 
 // The kinds' operations, written beside their geometry: parameters in AttributeParameters.cpp
 // and GeometricParameters.cpp, flat primitives in FlatPrimitives.cpp, boxes, circles and
-// solids in FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them.
+// solids in FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them;
+// posters and keys answer only posted events and keys, locates, arrays and solids reach
+// anywhere (a solid's bounds cost what its test does).
 bool presentName(const NamePar& item, PresentState& state);
 bool presentVis(const VisPar& item, PresentState& state);
 bool presentDet(const DetPar& item, PresentState& state);
@@ -51,16 +56,21 @@ void drawLocate(const Locate& item, const PresentState& state);
 std::optional<Hit> hitLocate(const Locate& item, const PresentState& state);
 void drawCircle(const Circle& item, const PresentState& state);
 std::optional<Hit> hitCircle(const Circle& item, const PresentState& state);
+Reach reachCircle(const Circle& item, const PresentState& state);
 void drawBox(const Box& item, const PresentState& state);
 std::optional<Hit> hitBox(const Box& item, const PresentState& state);
+Reach reachBox(const Box& item, const PresentState& state);
 // Also a menu's: a menu shows the line of the current state on white, and a hit on a menu
 // line answers its first word.
 void drawText(const Text& item, const PresentState& state);
 std::optional<Hit> hitText(const Text& item, const PresentState& state);
+Reach reachText(const Text& item, const PresentState& state);
 void drawImage(const Image& item, const PresentState& state);
 std::optional<Hit> hitImage(const Image& item, const PresentState& state);
+Reach reachImage(const Image& item, const PresentState& state);
 void drawFigure(const Figure& item, const PresentState& state);
 std::optional<Hit> hitFigure(const Figure& item, const PresentState& state);
+Reach reachFigure(const Figure& item, const PresentState& state);
 void drawKey(const Key& item, const PresentState& state);
 std::optional<Hit> hitKey(const Key& item, const PresentState& state);
 void drawArray(const Array& item, const PresentState& state);

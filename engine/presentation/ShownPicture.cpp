@@ -52,7 +52,7 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
 
 QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     canvas = &on;
-    const Setting current{on.clientSize().x, on.clientSize().y, picture.pixmaps.Stamp()};
+    const Setting current = settingOf(picture, on);
     whole = !known || !(current == setting);
     damage = QRegion();
     if (!whole && picture.revision() == revision) {
@@ -75,6 +75,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
         on.restrict(nullptr);
     }
     last.swap(now);
+    lastVisits.swap(nowVisits);
     setting = current;
     revision = picture.revision();
     // Without an opened canvas a presentation draws over what was there, whatever it was.
@@ -89,8 +90,11 @@ void ShownPicture::walk(const PictureSpace& picture, Phase walked) {
     next = 0;
     opening = false;
     drewUnopened = false;
-    if (phase != Phase::drawing)
+    if (phase != Phase::drawing) {
         now.clear();
+        nowVisits.clear();
+        openVisits.clear();
+    }
     canvas->setDry(phase == Phase::measuring);
     presentationPhase(picture, canvas, this);
     canvas->setDry(false);
@@ -98,7 +102,7 @@ void ShownPicture::walk(const PictureSpace& picture, Phase walked) {
 
 void ShownPicture::opened(uint64_t look) {
     opening = true;
-    const Drawn drawn{look, 0, wholeImage(), nullptr};
+    const Drawn drawn{look, 0, wholeImage(), nullptr, Reach::nowhere()};
     if (phase == Phase::measuring)
         whole = whole || next >= last.size() || !last[next].sameAs(drawn);
     if (phase != Phase::drawing)
@@ -106,12 +110,38 @@ void ShownPicture::opened(uint64_t look) {
     ++next;
 }
 
+std::size_t ShownPicture::enter() {
+    if (phase == Phase::drawing)
+        return 0;
+    openVisits.push_back(nowVisits.size());
+    nowVisits.push_back(Visit{Reach::nowhere(), 0, 0});
+    return openVisits.back();
+}
+
+void ShownPicture::leave(std::size_t visit) {
+    if (phase == Phase::drawing)
+        return;
+    openVisits.pop_back();
+    Visit& left = nowVisits[visit];
+    left.endVisit = nowVisits.size();
+    left.endDrawn = now.size();
+    if (!openVisits.empty())
+        nowVisits[openVisits.back()].reach |= left.reach;
+}
+
+void ShownPicture::reached() {
+    if (!openVisits.empty())
+        nowVisits[openVisits.back()].reach |= now.back().reach;
+}
+
 void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const PresentState& state) {
     drewUnopened = drewUnopened || !opening;
     if (phase == Phase::recording) {
         now.push_back(tracked(kind, item, state));
+        reached();
     } else if (phase == Phase::measuring) {
         measure(kind, item, state);
+        reached();
     } else {
         // Primitives that draw nowhere near the damage draw dry: they still leave the canvas
         // settings that those after them draw with.
@@ -127,7 +157,8 @@ void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const Pr
 void ShownPicture::measure(const ItemPresenter& kind, const SubItem& item,
                            const PresentState& state) {
     const Drawn* before = next < last.size() ? &last[next] : nullptr;
-    if (before != nullptr && before->sameAs(Drawn{state.look, item.stamp(), QRect(), nullptr})) {
+    if (before != nullptr &&
+        before->sameAs(Drawn{state.look, item.stamp(), QRect(), nullptr, Reach::nowhere()})) {
         kind.draw(item, state);
         now.push_back(*before);
         return;
@@ -143,7 +174,7 @@ ShownPicture::Drawn ShownPicture::tracked(const ItemPresenter& kind, const SubIt
     kind.draw(item, state);
     canvas->track(nullptr);
     return Drawn{state.look, item.stamp(), where.touched,
-                 where.operations == 1 ? where.cells : nullptr};
+                 where.operations == 1 ? where.cells : nullptr, kind.reach(item, state)};
 }
 
 // An array drawn again over the same grid in the same state changed only where its cells did.
@@ -156,7 +187,31 @@ QRegion ShownPicture::changed(const Drawn* before, const Drawn& drawn) const {
     return QRegion(before->area) | drawn.area;
 }
 
+bool ShownPicture::shows(const PictureSpace& picture, const Canvas& on) const {
+    return known && settingOf(picture, on) == setting && picture.revision() == revision;
+}
+
+ShownPicture::Setting ShownPicture::settingOf(const PictureSpace& picture, const Canvas& on) {
+    return Setting{on.clientSize().x, on.clientSize().y, picture.pixmaps.Stamp()};
+}
+
 QRect ShownPicture::wholeImage() const {
     const VX size = canvas->clientSize();
     return QRect(0, 0, size.x, size.y);
+}
+
+bool PickReach::beyond(std::size_t visit) const {
+    return visit < shown.lastVisits.size() && !shown.lastVisits[visit].reach.holds(pick);
+}
+
+void PickReach::leave(std::size_t visit) {
+    if (visit >= shown.lastVisits.size())
+        return;
+    nextVisit = shown.lastVisits[visit].endVisit;
+    nextDrawn = shown.lastVisits[visit].endDrawn;
+}
+
+bool PickReach::beyondNextPrimitive() {
+    const std::size_t drawn = nextDrawn++;
+    return drawn < shown.last.size() && !shown.last[drawn].reach.holds(pick);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Vertex.h"
 #include "engine/presentation/Canvas.h"
+#include "engine/presentation/Reach.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ struct ItemPresenter;
 // where those drew before or draw now; elsewhere the image already holds what a presentation
 // of the whole picture would draw. A new canvas size, changed pixel maps or a canvas opened
 // by another window make it draw everything; a picture of the same revision draws nothing.
+// It also keeps where each primitive, and each subpicture walked, can be hit, which lets a
+// correlation of the same picture skip what lies far from its pick (PickReach).
 class ShownPicture {
 public:
     // Presents picture on canvas; answers the pixels of the image that may have changed.
@@ -30,12 +33,18 @@ public:
     bool drewWhole() const { return whole; }
     // The next presentation draws everything: the image was drawn on besides.
     void forget() { known = false; }
+    // Whether the last presentation showed picture as it is now, on a canvas of this size.
+    bool shows(const PictureSpace& picture, const Canvas& canvas) const;
 
-    // A presentation walk's steps: the canvas was opened with look, and a primitive draws.
+    // A presentation walk's steps: the canvas was opened with look, a subpicture's walk
+    // begins (its visit number) and ends, and a primitive draws.
     void opened(uint64_t look);
+    std::size_t enter();
+    void leave(std::size_t visit);
     void draw(const ItemPresenter& kind, const SubItem& item, const PresentState& state);
 
 private:
+    friend class PickReach;
     // One primitive as it drew: its stamp and look, where it drew, and when it only filled
     // cells, what it filled.
     struct Drawn {
@@ -43,6 +52,7 @@ private:
         uint64_t stamp;
         QRect area;
         std::shared_ptr<const DrawnCells> cells;
+        Reach reach;
 
         bool sameAs(const Drawn& other) const { return look == other.look && stamp == other.stamp; }
     };
@@ -54,19 +64,32 @@ private:
 
         bool operator==(const Setting&) const = default;
     };
+    // One walk of a subpicture: the reach of all it walked, and the visits and drawn entries
+    // that come after it.
+    struct Visit {
+        Reach reach;
+        std::size_t endVisit;
+        std::size_t endDrawn;
+    };
     enum class Phase { recording, measuring, drawing };
 
     void walk(const PictureSpace& picture, Phase phase);
     void measure(const ItemPresenter& kind, const SubItem& item, const PresentState& state);
     // Draws tracked; the canvas stays as it is when dry.
     Drawn tracked(const ItemPresenter& kind, const SubItem& item, const PresentState& state);
+    // A primitive was recorded: its reach is its subpicture's too.
+    void reached();
     // The pixels that were before drew and now draws; none: there was nothing at that place.
     QRegion changed(const Drawn* before, const Drawn& now) const;
     QRect wholeImage() const;
+    static Setting settingOf(const PictureSpace& picture, const Canvas& canvas);
 
     Canvas* canvas = nullptr;
     Phase phase = Phase::recording;
     std::vector<Drawn> last, now;
+    std::vector<Visit> lastVisits, nowVisits;
+    // The visits of the subpictures being walked, innermost last.
+    std::vector<std::size_t> openVisits;
     std::size_t next = 0;
     QRegion damage;
     Setting setting{};
@@ -78,4 +101,27 @@ private:
     // Of the walk: whether it has opened the canvas, and whether a primitive drew before.
     bool opening = false;
     bool drewUnopened = false;
+};
+
+// A correlation's way through the record of the last presentation. It meets the same
+// subpictures and primitives in the same order, only fewer where a window or det ends a
+// subpicture early, and tells which of them the pick lies beyond the reach of.
+class PickReach {
+public:
+    PickReach(const ShownPicture& shown, VX pick) : shown(shown), pick(pick) {}
+
+    // A subpicture's walk begins: its visit number.
+    std::size_t enter() { return nextVisit++; }
+    bool beyond(std::size_t visit) const;
+    // The walk of visit ends, early or not: what it held is passed.
+    void leave(std::size_t visit);
+    void opened() { ++nextDrawn; }
+    // A primitive is met: whether the pick lies beyond its reach.
+    bool beyondNextPrimitive();
+
+private:
+    const ShownPicture& shown;
+    VX pick;
+    std::size_t nextVisit = 0;
+    std::size_t nextDrawn = 0;
 };

@@ -67,22 +67,55 @@ void answerHit(const SubPic& pic, const SubItem& item, const PresentState& s) {
 }
 
 // A primitive's hit goes on the path here, its draw and its hit test only answer. What a
-// presentation draws goes through its record of what it showed, when it keeps one.
+// presentation draws goes through its record of what it showed, when it keeps one; a
+// correlation does not test a primitive the pick lies beyond the reach of.
 bool presentPrimitive(const ItemPresenter& kind, const SubItem& item, const PresentState& s) {
+    Walk& w = s.walk();
     if (!s.correlating()) {
-        if (ShownPicture* shown = s.walk().shown)
-            shown->draw(kind, item, s);
+        if (w.shown != nullptr)
+            w.shown->draw(kind, item, s);
         else
             kind.draw(item, s);
         return false;
     }
+    if (w.reaching && w.reaching->beyondNextPrimitive())
+        return false;
     const std::optional<Hit> hit = kind.hit(item, s);
     if (hit)
         s.path().push(*hit);
     return hit.has_value();
 }
 
+// The walk of one subpicture as the record of a presentation knows it: a presentation
+// records it, a correlation follows the record and may skip it whole.
+class Visit {
+public:
+    explicit Visit(Walk& w) : w(w) {
+        if (w.shown != nullptr)
+            number = w.shown->enter();
+        else if (w.reaching)
+            number = w.reaching->enter();
+    }
+    ~Visit() {
+        if (w.shown != nullptr)
+            w.shown->leave(number);
+        else if (w.reaching)
+            w.reaching->leave(number);
+    }
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+
+    bool beyondReach() const { return w.reaching && w.reaching->beyond(number); }
+
+private:
+    Walk& w;
+    std::size_t number = 0;
+};
+
 } // namespace
+
+Walk::Walk(Walk&&) noexcept = default;
+Walk::~Walk() = default;
 
 Walk::Walk(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath* path)
     : picture(picture), canvas(canvas), pick(pick), path(path) {}
@@ -110,6 +143,8 @@ void Walk::openCanvas(ColourValue background, uint64_t look) {
             shown->opened(look);
         canvas->fillBackground(background);
     }
+    if (reaching)
+        reaching->opened();
     canvasSize = canvas != nullptr ? canvas->clientSize() : VX{200, 200};
     if (traceOn)
         engineLog() << "Canvas opened, size: " << textOf(canvasSize) << ", background "
@@ -125,13 +160,16 @@ void presentationPhase(const PictureSpace& picture, Canvas* canvas, ShownPicture
 }
 
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
-                      Walk::DraggableHit onDraggableHit) {
+                      Walk::DraggableHit onDraggableHit, const ShownPicture* shown) {
     if (traceOn)
         engineLog() << "\n=========== Correlation Phase ============\n"
                     << "Pointing at " << textOf(pick.point()) << std::endl;
     path.clear();
     path.pushPlain("*", "end");
-    Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit)).run();
+    Walk w = Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit));
+    if (shown != nullptr && pick.positional())
+        w.reaching = std::make_unique<PickReach>(*shown, pick.point());
+    w.run();
     tracePath(path);
 }
 
@@ -143,6 +181,9 @@ bool presentItem(const SubItem& item, PresentState& state) {
 }
 
 bool walk(const SubPic& pic, const PresentState& incoming) {
+    const Visit visit(incoming.walk());
+    if (visit.beyondReach())
+        return false;
     PresentState local(incoming);
     Pending pending;
     bool hit = false;

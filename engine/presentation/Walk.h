@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class Canvas;
 class PictureSpace;
 class PresentState;
 class ResponsePath;
+class PickReach;
 class SubItem;
 class ShownPicture;
 class SubPic;
@@ -31,6 +33,8 @@ public:
     // and "end", front first. The canvas is only measured, and texts are measured in it.
     static Walk correlation(const PictureSpace& picture, Canvas* canvas, Pick pick,
                             ResponsePath& path, DraggableHit onDraggableHit);
+    Walk(Walk&&) noexcept;
+    ~Walk();
 
     // Walks the picture from its root.
     void run();
@@ -49,6 +53,9 @@ public:
     DraggableHit onDraggableHit;
     // What a presentation showed, which draws its primitives; none: they draw themselves.
     ShownPicture* shown = nullptr;
+    // Of a correlation of a point: what the last presentation found within reach; none: every
+    // subpicture and primitive is tested.
+    std::unique_ptr<PickReach> reaching;
     // Width and height of the canvas area, and pixels per picture unit along x and y, as
     // the first window set them.
     VX canvasSize;
@@ -62,9 +69,11 @@ private:
 // primitives through shown when given.
 void presentationPhase(const PictureSpace& picture, Canvas* canvas, ShownPicture* shown = nullptr);
 // Walks the whole picture for the pick and leaves path rebuilt: for each hit the names of the
-// subpictures down to it and its element, then "end". onDraggableHit may add to it.
+// subpictures down to it and its element, then "end". onDraggableHit may add to it. With shown,
+// the presentation of this very picture on this canvas, a pick on a point skips what lies
+// beyond the reach it found.
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
-                      Walk::DraggableHit onDraggableHit = {});
+                      Walk::DraggableHit onDraggableHit = {}, const ShownPicture* shown = nullptr);
 
 // Applies one item in a walk, as the presenter of its kind says: a parameter sets the state
 // and answers true to skip the rest of its subpicture, a link walks its target, a primitive

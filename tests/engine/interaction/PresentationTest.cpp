@@ -96,6 +96,64 @@ TEST(IncrementalPresentation, TheCheckFindsPixelsTheWholePictureWouldDrawOtherwi
     EXPECT_NE(checked.difference, "");
 }
 
+// Random pictures and runs as above: after every run, picks on points all over the canvas
+// that skip what the last presentation found out of their reach answer as picks that test
+// every subpicture and primitive.
+TEST(PickReach, APickThatSkipsWhatLiesFarAnswersAsOneThatTestsEverything) {
+    constexpr unsigned pictures = 250;
+    constexpr int runs = 6;
+    constexpr int picksPerRun = 16;
+    int hits = 0, picks = 0;
+    for (unsigned seed = 1; seed <= pictures; ++seed) {
+        PictureMaker maker(seed, PictureMaker::Numbers::onCanvas);
+        CheckedEngine checked;
+        Statements statements = maker.statements();
+        for (int step = 0; step <= runs && checked.difference.empty(); ++step) {
+            checked.run(statements);
+            for (int i = 0; i < picksPerRun && checked.difference.empty(); ++i, ++picks) {
+                checked.engine.pick(Pick(VX{maker.between(0, W - 1), maker.between(0, H - 1)}));
+                hits += checked.engine.nextResponse() == "end" ? 0 : 1;
+                checked.engine.stopDrag();
+            }
+            ASSERT_EQ(checked.difference, "")
+                << "seed " << seed << ", step " << step << ":" << listed(statements);
+            statements = maker.statements(1, 3);
+        }
+    }
+    // Picks that hit nothing would show nothing of the reach.
+    EXPECT_GT(hits, picks / 10);
+}
+
+// Picks at the edges of reach, where a shape hits beyond the rectangle of its points: near a
+// circle's outline or a line, and anywhere on the line of a box flattened into it.
+TEST(PickReach, HitsBeyondTheRectangleOfTheShapesPointsAreKept) {
+    struct Case {
+        const char* name;
+        const char* statement;
+        VX pick;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"beside a circle", "A pos 80j60, circle 20;", VX{57, 62}, "root / A / -0.996j0.087 / "},
+        {"beside a line", "A figure 20j60 140j60;", VX{80, 65}, "root / A / 0 / "},
+        {"on the line of a flat box", "A pos 40j60, box 10j0;", VX{150, 60}, "root / A / 0 1 / "},
+        {"on a line longer than the next", "A text 20j60 'Long line' 'x';", VX{70, 55},
+         "root / A / 8j0 / "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedEngine checked;
+        checked.run({"root window 0j0 160j120, link A;", c.statement});
+        checked.engine.pick(Pick(c.pick));
+        std::string path;
+        for (String value = checked.engine.nextResponse(); !(value == "end");
+             value = checked.engine.nextResponse())
+            path += std::string(value.c_str()) + " / ";
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(checked.difference, "");
+    }
+}
+
 // What a run changes decides what is drawn again: one cell of a large array, or nothing.
 TEST(IncrementalPresentation, DrawsAgainOnlyWhatARunChanged) {
     struct Case {
