@@ -750,8 +750,8 @@ void Canvas::fillBackground(ColourValue colour) {
 }
 
 void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
-    const CellOrder order = orderOf(cells, grid.columns.size(), grid.rows.size());
-    if (!order.anyColoured)
+    if (std::none_of(cells.begin(), cells.end(),
+                     [](const COLmark& c) { return c.colour != colourNone; }))
         return;
     d->setTransparent();
     if (d->dry && d->tracked == nullptr)
@@ -759,6 +759,7 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
     std::vector<Span> columns = d->columnSpans(grid.columns);
     std::vector<Span> rows = d->rowSpans(grid.rows);
     if (!d->dry) {
+        const CellOrder order = orderOf(cells, columns.size(), rows.size());
         d->settleBackground(d->opaqueArea(columns, rows, order));
         for (const QRect& area : d->areas)
             d->fillCellsIn(area, order.inGrid, columns, rows, cells);

@@ -50,10 +50,8 @@ Span spanOfAll(const std::vector<Span>& spans) {
 
 // Without a branch per cell: the grid's arrays are the largest primitives there are.
 CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
-    const bool anyColoured = std::any_of(cells.begin(), cells.end(),
-                                         [](const COLmark& c) { return c.colour != colourNone; });
     if (columns == 0 || cells.size() != columns * rows)
-        return CellOrder{false, false, anyColoured};
+        return CellOrder{false, false};
     uint32_t misplaced = 0;
     bool everyColoured = true;
     const COLmark* cell = cells.data();
@@ -63,7 +61,7 @@ CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size
             misplaced |= uint32_t(cell->y) ^ uint32_t(row);
             everyColoured &= cell->colour != colourNone;
         }
-    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured};
+    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured};
 }
 
 // Spans in order along the axis: those wholly before from come first (ascending) or last.

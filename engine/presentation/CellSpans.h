@@ -33,7 +33,6 @@ struct CellOrder {
     bool inGrid = false;
     // inGrid, each with a colour.
     bool fillsEveryCell = false;
-    bool anyColoured = false;
 };
 CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
 

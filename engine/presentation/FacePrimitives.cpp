@@ -23,6 +23,13 @@ struct BoxFaces {
         : front(Outline::rectangle(v.x, v.y), 1, -v.z, false, s),
           back(Outline::rectangle(v.x, v.y), 1, v.z, false, s) {}
 
+    // A pick tests both faces, whether or not the back one is drawn.
+    Reach reach() const {
+        Reach reach = front.reach(true);
+        reach |= back.reach(true);
+        return reach;
+    }
+
     Face front;
     Face back;
 };
@@ -99,18 +106,19 @@ private:
 
 } // namespace
 
-void drawBox(const Box& item, const PresentState& state) {
+Reach drawBox(const Box& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return;
+        return Reach::nowhere();
     if (traceOn)
         engineLog() << "Canvas showing box: " << textOf(item.value) << std::endl;
     const BoxFaces faces(item.value, state);
     faces.front.draw(*canvas);
-    if (!state.showsDepth())
-        return;
-    connectFaces(*canvas, faces.front, faces.back);
-    faces.back.draw(*canvas);
+    if (state.showsDepth()) {
+        connectFaces(*canvas, faces.front, faces.back);
+        faces.back.draw(*canvas);
+    }
+    return faces.reach();
 }
 
 // A pick inside the front face reports 0, inside the back face 1.
@@ -125,22 +133,17 @@ std::optional<Hit> hitBox(const Box& item, const PresentState& state) {
     return hits.answer("box");
 }
 
-Reach reachBox(const Box& item, const PresentState& state) {
-    const BoxFaces faces(item.value, state);
-    Reach reach = faces.front.reach(true);
-    reach |= faces.back.reach(true);
-    return reach;
-}
-
-void drawCircle(const Circle& item, const PresentState& state) {
+Reach drawCircle(const Circle& item, const PresentState& state) {
     const Arc arc(item.value, state);
     Canvas* canvas = state.canvas();
     if (arc.radius == 0 || canvas == nullptr)
-        return;
+        return Reach::nowhere();
     if (traceOn)
         engineLog() << "Canvas showing circle " << textOf(VXF{item.value.x, item.value.y})
                     << ", # subdiv=" << arc.subdivisions << std::endl;
-    arc.face(state).draw(*canvas);
+    const Face face = arc.face(state);
+    face.draw(*canvas);
+    return face.reach(false);
 }
 
 // A pick near the outline reports the unit direction from the centre to the pick.
@@ -156,16 +159,12 @@ std::optional<Hit> hitCircle(const Circle& item, const PresentState& state) {
     return Hit{"circle", textOf(Unit(offset))};
 }
 
-Reach reachCircle(const Circle& item, const PresentState& state) {
-    const Arc arc(item.value, state);
-    return arc.radius == 0 ? Reach::nowhere() : arc.face(state).reach(false);
-}
-
-// In the flat view a prism's sections all cover its base, which alone is drawn.
-void drawSolid(const Prim3D& item, const PresentState& state) {
+// In the flat view a prism's sections all cover its base, which alone is drawn. A pick tests
+// more sections than are drawn, so it may hit anywhere.
+Reach drawSolid(const Prim3D& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return;
+        return Reach::anywhere();
     if (traceOn)
         engineLog() << "Canvas showing " << item.keyword() << ": "
                     << item.valueText(state.picture().textForm) << std::endl;
@@ -179,6 +178,7 @@ void drawSolid(const Prim3D& item, const PresentState& state) {
         face.draw(*canvas);
         previous = std::move(face);
     });
+    return Reach::anywhere();
 }
 
 // A pick inside sections reports their numbers: in the flat view a prism's sections all

@@ -60,6 +60,12 @@ public:
     VX corner(int64_t i) const {
         return VX{top.x, pixelOf(static_cast<double>(top.y - (i + 1) * lineHeight))};
     }
+    // Right of the left edge, over the lines.
+    Reach reach(int64_t lines) const {
+        if (lines == 0)
+            return Reach::nowhere();
+        return Reach::between(VX{top.x, corner(lines - 1).y}, VX{INT32_MAX, top.y});
+    }
 
     const VX top;
     const int32_t lineHeight;
@@ -87,6 +93,11 @@ struct ImagePlace {
     VX top() const { return VX{at.x, pixelOf(static_cast<double>(int64_t{at.y} + map.size().y))}; }
     VRect area() const {
         return VRect{at.x, at.y, clampPixel(int64_t{at.x} + map.size().x), top().y};
+    }
+    Reach reach() const {
+        const VRect a = area();
+        return Reach::between(VX{std::min(a.x1, a.x2), std::min(a.y1, a.y2)},
+                              VX{std::max(a.x1, a.x2), std::max(a.y1, a.y2)});
     }
 
     const NPixMap& map;
@@ -194,6 +205,10 @@ struct FigureShape {
                 found.add(static_cast<int64_t>(i - 1));
         return found;
     }
+    // Stereo figures are never hit.
+    Reach reach(const PresentState& s) const {
+        return s.stereo() ? Reach::nowhere() : Reach::around(points.left, nearMargin);
+    }
 
     StereoPoints points;
     bool pointMode;
@@ -219,19 +234,19 @@ void traceFigure(const StereoPoints& points) {
 
 } // namespace
 
-void drawLocate(const Locate& item, const PresentState& state) {
-    if (item.value.x < 0)
-        return;
+// Every positional pick hits it, drawn or not.
+Reach drawLocate(const Locate& item, const PresentState& state) {
+    Canvas* canvas = state.canvas();
+    if (item.value.x < 0 || canvas == nullptr)
+        return Reach::anywhere();
     if (traceOn)
         engineLog() << "Canvas showing locator: " << textOf(state.window) << " grid "
                     << textOf(item.value) << std::endl;
-    Canvas* canvas = state.canvas();
-    if (canvas == nullptr)
-        return;
     canvas->outline(true);
     canvas->drawRect(state.window);
     canvas->outline(false);
     drawGrid(*canvas, state, item.value);
+    return Reach::anywhere();
 }
 
 // Every positional pick answers with its point in picture units.
@@ -242,13 +257,13 @@ std::optional<Hit> hitLocate(const Locate&, const PresentState& state) {
     return Hit{"locate", textOf(state.toPicture(VX3{pick.x, pick.y, 0}))};
 }
 
-void drawText(const Text& item, const PresentState& state) {
+Reach drawText(const Text& item, const PresentState& state) {
     if (traceOn)
         engineLog() << "Canvas showing text " << item.value.AsText() << " at "
                     << textOf(state.toCanvas(item.anchor)) << std::endl;
     Canvas* canvas = state.canvas();
     if (canvas == nullptr)
-        return;
+        return Reach::nowhere();
     const TextLines lines(item, state, *canvas);
     const bool menu = item.keyNumber() == keyMenu;
     int64_t i = 0;
@@ -258,6 +273,7 @@ void drawText(const Text& item, const PresentState& state) {
         canvas->drawText(lines.corner(i++), line);
     }
     canvas->setTextColours(colourNone, colourNone);
+    return lines.reach(i);
 }
 
 // The line under the pick, placed as the drawing places it, strictly inside its text box.
@@ -286,25 +302,16 @@ std::optional<Hit> hitText(const Text& item, const PresentState& state) {
     return std::nullopt;
 }
 
-// Right of the text's left edge, over its lines.
-Reach reachText(const Text& item, const PresentState& state) {
-    const Canvas* canvas = state.canvas();
-    if (canvas == nullptr || item.value.Count() == 0)
-        return Reach::nowhere();
-    const TextLines lines(item, state, *canvas);
-    return Reach::between(VX{lines.top.x, lines.corner(item.value.Count() - 1).y},
-                          VX{INT32_MAX, lines.top.y});
-}
-
-void drawImage(const Image& item, const PresentState& state) {
+Reach drawImage(const Image& item, const PresentState& state) {
     const std::optional<ImagePlace> place = ImagePlace::of(item, state);
     if (!place)
-        return;
+        return Reach::nowhere();
     if (traceOn)
         engineLog() << "Canvas showing image '" << item.value << "' at " << textOf(place->at)
                     << " with error 0" << std::endl;
     if (Canvas* canvas = state.canvas())
         drawPixMap(*canvas, place->map, place->top());
+    return place->reach();
 }
 
 // A pick reports its offset from the lower left corner.
@@ -316,23 +323,16 @@ std::optional<Hit> hitImage(const Image& item, const PresentState& state) {
     return Hit{"image", textOf(VX{pick.x - place->at.x, pick.y - place->at.y})};
 }
 
-Reach reachImage(const Image& item, const PresentState& state) {
-    const std::optional<ImagePlace> place = ImagePlace::of(item, state);
-    if (!place)
-        return Reach::nowhere();
-    const VRect a = place->area();
-    return Reach::between(VX{std::min(a.x1, a.x2), std::min(a.y1, a.y2)},
-                          VX{std::max(a.x1, a.x2), std::max(a.y1, a.y2)});
-}
-
-void drawArray(const Array& item, const PresentState& state) {
+// Every positional pick that reaches it hits a cell.
+Reach drawArray(const Array& item, const PresentState& state) {
     if (traceOn)
         engineLog() << "Canvas showing array " << item.value.AsText() << std::endl;
     const ArrayGrid grid(state.window, item.dim);
     Canvas* canvas = state.canvas();
     if (canvas == nullptr || grid.empty())
-        return;
+        return Reach::anywhere();
     drawCells(*canvas, grid, item);
+    return Reach::anywhere();
 }
 
 // Every positional pick that reaches an array hits a cell: the window has already tested it.
@@ -343,20 +343,21 @@ std::optional<Hit> hitArray(const Array& item, const PresentState& state) {
 }
 
 // Stereo draws every point and line twice, once for each eye.
-void drawFigure(const Figure& item, const PresentState& state) {
+Reach drawFigure(const Figure& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (item.value.First() == nullptr || canvas == nullptr)
-        return;
+        return Reach::nowhere();
     const FigureShape shape(item.value, state);
     if (traceOn)
         traceFigure(shape.points);
     if (!shape.pointMode) {
         drawPolygons(*canvas, shape.points, shape.closed());
-        return;
+        return shape.reach(state);
     }
     for (const std::vector<VX>* image : {&shape.points.left, &shape.points.right})
         for (const VX& p : *image)
             drawPoint(*canvas, p, state);
+    return shape.reach(state);
 }
 
 std::optional<Hit> hitFigure(const Figure& item, const PresentState& state) {
@@ -365,15 +366,10 @@ std::optional<Hit> hitFigure(const Figure& item, const PresentState& state) {
     return FigureShape(item.value, state).hits(state.pick()).answer("figure");
 }
 
-Reach reachFigure(const Figure& item, const PresentState& state) {
-    if (item.value.First() == nullptr || state.stereo())
-        return Reach::nowhere();
-    return Reach::around(FigureShape(item.value, state).points.left, nearMargin);
-}
-
-void drawKey(const Key& item, const PresentState&) {
+Reach drawKey(const Key& item, const PresentState&) {
     if (traceOn)
         engineLog() << "Canvas showing key '" << item.value << "'\n";
+    return Reach::nowhere();
 }
 
 // A typed key that is one of the key's characters, searched from the last one; both are
@@ -389,9 +385,10 @@ std::optional<Hit> hitKey(const Key& item, const PresentState& state) {
     return std::nullopt;
 }
 
-void drawPoster(const Poster& item, const PresentState&) {
+Reach drawPoster(const Poster& item, const PresentState&) {
     if (traceOn)
         engineLog() << "Canvas showing poster '" << textOf(item.value) << "'\n";
+    return Reach::nowhere();
 }
 
 // Only the posted event of the poster's number hits it.

@@ -18,32 +18,26 @@ bool presentsNothing(const SubItem&, PresentState&) {
     return false;
 }
 
-void drawsNothing(const SubItem&, const PresentState&) {}
+Reach drawsNothing(const SubItem&, const PresentState&) {
+    return Reach::nowhere();
+}
 
 std::optional<Hit> hitsNothing(const SubItem&, const PresentState&) {
     return std::nullopt;
 }
 
-Reach reachesNowhere(const SubItem&, const PresentState&) {
-    return Reach::nowhere();
-}
-
-Reach reachesAnywhere(const SubItem&, const PresentState&) {
-    return Reach::anywhere();
-}
-
 constexpr ItemPresenter nothing(int key) {
-    return {key, presentsNothing, drawsNothing, hitsNothing, reachesNowhere};
+    return {key, presentsNothing, drawsNothing, hitsNothing};
 }
 
 template <auto present>
 constexpr ItemPresenter parameter(int key) {
-    return {key, As<present>::call, drawsNothing, hitsNothing, reachesNowhere};
+    return {key, As<present>::call, drawsNothing, hitsNothing};
 }
 
-template <auto draw, auto hit, auto reach>
+template <auto draw, auto hit>
 constexpr ItemPresenter primitive(int key) {
-    return {key, presentsNothing, As<draw>::call, As<hit>::call, As<reach>::call};
+    return {key, presentsNothing, As<draw>::call, As<hit>::call};
 }
 
 // Entry n presents the items of key number n.
@@ -68,19 +62,19 @@ constexpr std::array<ItemPresenter, keywordCount> presenters{{
     nothing(17),
     parameter<presentLink>(keyLink),
     nothing(19),
-    primitive<drawPoster, hitPoster, reachesNowhere>(keyPoster),
-    primitive<drawLocate, hitLocate, reachesAnywhere>(keyLocate),
-    primitive<drawCircle, hitCircle, reachCircle>(keyCircle),
-    primitive<drawBox, hitBox, reachBox>(keyBox),
-    primitive<drawText, hitText, reachText>(keyText),
-    primitive<drawText, hitText, reachText>(keyMenu),
-    primitive<drawImage, hitImage, reachImage>(keyImage),
-    primitive<drawFigure, hitFigure, reachFigure>(keyFigure),
-    primitive<drawKey, hitKey, reachesNowhere>(keyKey),
-    primitive<drawArray, hitArray, reachesAnywhere>(keyArray),
-    primitive<drawSolid, hitSolid, reachesAnywhere>(keyPrism),
-    primitive<drawSolid, hitSolid, reachesAnywhere>(keyPyram),
-    primitive<drawSolid, hitSolid, reachesAnywhere>(keyBasket),
+    primitive<drawPoster, hitPoster>(keyPoster),
+    primitive<drawLocate, hitLocate>(keyLocate),
+    primitive<drawCircle, hitCircle>(keyCircle),
+    primitive<drawBox, hitBox>(keyBox),
+    primitive<drawText, hitText>(keyText),
+    primitive<drawText, hitText>(keyMenu),
+    primitive<drawImage, hitImage>(keyImage),
+    primitive<drawFigure, hitFigure>(keyFigure),
+    primitive<drawKey, hitKey>(keyKey),
+    primitive<drawArray, hitArray>(keyArray),
+    primitive<drawSolid, hitSolid>(keyPrism),
+    primitive<drawSolid, hitSolid>(keyPyram),
+    primitive<drawSolid, hitSolid>(keyBasket),
 }};
 static_assert(coversEveryKeyInOrder(presenters), "one presenter per key number");
 

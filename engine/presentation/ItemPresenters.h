@@ -15,14 +15,13 @@ class PresentState;
 // sets the state for what follows in its subpicture and answers true to skip the rest of it
 // (a link walks its target and answers whether that was hit). A primitive is drawn in a
 // presentation and, in a correlation, hit-tested against the same geometry: the test answers
-// what the response path gets, and the walk writes it. Its reach, found in a presentation,
-// bounds where the test can answer a pick on a canvas point in the same state.
+// what the response path gets, and the walk writes it. Drawing with a canvas answers the
+// reach of the test: where, in the same state, it can answer a pick on a canvas point.
 struct ItemPresenter {
     int key;
     bool (*present)(const SubItem& item, PresentState& state);
-    void (*draw)(const SubItem& item, const PresentState& state);
+    Reach (*draw)(const SubItem& item, const PresentState& state);
     std::optional<Hit> (*hit)(const SubItem& item, const PresentState& state);
-    Reach (*reach)(const SubItem& item, const PresentState& state);
 };
 
 // The row of key number n.
@@ -30,9 +29,7 @@ const ItemPresenter& presenterOf(int n);
 
 // The kinds' operations, written beside their geometry: parameters in AttributeParameters.cpp
 // and GeometricParameters.cpp, flat primitives in FlatPrimitives.cpp, boxes, circles and
-// solids in FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them;
-// posters and keys answer only posted events and keys, locates, arrays and solids reach
-// anywhere (a solid's bounds cost what its test does).
+// solids in FacePrimitives.cpp, links in Walk.cpp. The table of ItemPresenters.cpp joins them.
 bool presentName(const NamePar& item, PresentState& state);
 bool presentVis(const VisPar& item, PresentState& state);
 bool presentDet(const DetPar& item, PresentState& state);
@@ -50,31 +47,26 @@ bool presentWindow(const WindowPar& item, PresentState& state);
 bool presentState(const StatePar& item, PresentState& state);
 bool presentLink(const Link& item, PresentState& state);
 
-void drawPoster(const Poster& item, const PresentState& state);
+Reach drawPoster(const Poster& item, const PresentState& state);
 std::optional<Hit> hitPoster(const Poster& item, const PresentState& state);
-void drawLocate(const Locate& item, const PresentState& state);
+Reach drawLocate(const Locate& item, const PresentState& state);
 std::optional<Hit> hitLocate(const Locate& item, const PresentState& state);
-void drawCircle(const Circle& item, const PresentState& state);
+Reach drawCircle(const Circle& item, const PresentState& state);
 std::optional<Hit> hitCircle(const Circle& item, const PresentState& state);
-Reach reachCircle(const Circle& item, const PresentState& state);
-void drawBox(const Box& item, const PresentState& state);
+Reach drawBox(const Box& item, const PresentState& state);
 std::optional<Hit> hitBox(const Box& item, const PresentState& state);
-Reach reachBox(const Box& item, const PresentState& state);
 // Also a menu's: a menu shows the line of the current state on white, and a hit on a menu
 // line answers its first word.
-void drawText(const Text& item, const PresentState& state);
+Reach drawText(const Text& item, const PresentState& state);
 std::optional<Hit> hitText(const Text& item, const PresentState& state);
-Reach reachText(const Text& item, const PresentState& state);
-void drawImage(const Image& item, const PresentState& state);
+Reach drawImage(const Image& item, const PresentState& state);
 std::optional<Hit> hitImage(const Image& item, const PresentState& state);
-Reach reachImage(const Image& item, const PresentState& state);
-void drawFigure(const Figure& item, const PresentState& state);
+Reach drawFigure(const Figure& item, const PresentState& state);
 std::optional<Hit> hitFigure(const Figure& item, const PresentState& state);
-Reach reachFigure(const Figure& item, const PresentState& state);
-void drawKey(const Key& item, const PresentState& state);
+Reach drawKey(const Key& item, const PresentState& state);
 std::optional<Hit> hitKey(const Key& item, const PresentState& state);
-void drawArray(const Array& item, const PresentState& state);
+Reach drawArray(const Array& item, const PresentState& state);
 std::optional<Hit> hitArray(const Array& item, const PresentState& state);
 // The stack of sections of a prism, a pyram or a basket.
-void drawSolid(const Prim3D& item, const PresentState& state);
+Reach drawSolid(const Prim3D& item, const PresentState& state);
 std::optional<Hit> hitSolid(const Prim3D& item, const PresentState& state);

@@ -5,6 +5,8 @@
 #include "engine/presentation/PresentState.h"
 #include "engine/presentation/Walk.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -18,34 +20,33 @@ QRect cellArea(Span column, Span row) {
 // rectangle around it.
 constexpr std::size_t mostRectangles = 64;
 
-QRegion joined(const std::vector<QRect>& areas) {
-    QRegion region;
-    if (areas.size() > mostRectangles) {
-        QRect around;
-        for (const QRect& area : areas)
-            around |= area;
-        return QRegion(around);
-    }
-    for (const QRect& area : areas)
-        region |= area;
-    return region;
-}
-
 // The cells whose colour differs between two fillings of the same grid in the same order;
-// none when the grids or the cells' places differ.
+// none when the grids or the cells' places differ. Beyond mostRectangles cells, the rectangle
+// around them.
 std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
     if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
         return std::nullopt;
     std::vector<QRect> cells;
+    Span across{INT_MAX, INT_MIN}, down{INT_MAX, INT_MIN};
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
         const COLmark& is = b.cells[i];
         if (was.x != is.x || was.y != is.y)
             return std::nullopt;
-        if (was.colour != is.colour)
-            cells.push_back(cellArea(a.columns[std::size_t(was.x)], a.rows[std::size_t(was.y)]));
+        if (was.colour == is.colour)
+            continue;
+        const Span column = a.columns[std::size_t(was.x)], row = a.rows[std::size_t(was.y)];
+        across = Span{std::min(across.low, column.low), std::max(across.high, column.high)};
+        down = Span{std::min(down.low, row.low), std::max(down.high, row.high)};
+        if (cells.size() <= mostRectangles)
+            cells.push_back(cellArea(column, row));
     }
-    return joined(cells);
+    if (cells.size() > mostRectangles)
+        return QRegion(cellArea(across, down));
+    QRegion region;
+    for (const QRect& cell : cells)
+        region |= cell;
+    return region;
 }
 
 } // namespace
@@ -171,10 +172,10 @@ ShownPicture::Drawn ShownPicture::tracked(const ItemPresenter& kind, const SubIt
                                           const PresentState& state) {
     Tracked where;
     canvas->track(&where);
-    kind.draw(item, state);
+    const Reach reach = kind.draw(item, state);
     canvas->track(nullptr);
     return Drawn{state.look, item.stamp(), where.touched,
-                 where.operations == 1 ? where.cells : nullptr, kind.reach(item, state)};
+                 where.operations == 1 ? where.cells : nullptr, reach};
 }
 
 // An array drawn again over the same grid in the same state changed only where its cells did.
