@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -25,6 +26,16 @@ public:
     }
 };
 
+// Counts the paint events of the widget it watches.
+class PaintCount : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
 // Horizontal blinkers all over the board, so that every generation changes all of them.
 void fillWithBlinkers() {
     for (int y = 2; y < 40; y += 5)
@@ -33,19 +44,26 @@ void fillWithBlinkers() {
                 lifeBoard.Toggle(x + dx, y);
 }
 
-// Types the Step key and shows the canvas, iteration by iteration, in the open window.
+// Types the Step key and lets the window repaint what the step changed, as its event loop
+// would, iteration by iteration, in the open window.
 void stepInWindow(benchmark::State& state) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     QWidget* canvas = dialog->findChild<QWidget*>("canvas");
     QWidget* key = dialog->findChild<QWidget*>("key");
     QCoreApplication::processEvents();
     fillWithBlinkers();
+    PaintCount painted;
+    canvas->installEventFilter(&painted);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, "s");
         QApplication::sendEvent(key, &press);
-        canvas->repaint();
+        QCoreApplication::sendPostedEvents(dialog, QEvent::UpdateRequest);
     }
     state.counters["generation"] = lifeBoard.generation();
+    // One paint of the canvas control a step: the window did repaint it.
+    state.counters["paints"] =
+        benchmark::Counter(painted.paints, benchmark::Counter::kAvgIterations);
+    canvas->removeEventFilter(&painted);
     dialog->reject();
 }
 
