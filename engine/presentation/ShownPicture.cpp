@@ -5,8 +5,7 @@
 #include "engine/presentation/PresentState.h"
 #include "engine/presentation/Walk.h"
 
-#include <algorithm>
-#include <climits>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,18 +15,30 @@ QRect cellArea(Span column, Span row) {
     return QRect(QPoint(column.low, row.low), QPoint(column.high - 1, row.high - 1));
 }
 
+// Beyond this many cells, an array's damage is that of its tiles: the grid is divided into
+// tileSide × tileSide tiles, and each damages the rectangle around its own changed cells.
+constexpr std::size_t mostCells = 64;
+constexpr std::size_t tileSide = 8;
 // Beyond this many rectangles a region of damage costs more to draw in, and to make, than the
 // rectangle around it.
-constexpr std::size_t mostRectangles = 64;
+constexpr int mostRectangles = 256;
+
+template <typename Areas>
+QRegion joined(const Areas& areas) {
+    QRegion region;
+    for (const QRect& area : areas)
+        region |= area;
+    return region;
+}
 
 // The cells whose colour differs between two fillings of the same grid in the same order;
-// none when the grids or the cells' places differ. Beyond mostRectangles cells, the rectangle
-// around them.
+// none when the grids or the cells' places differ.
 std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
     if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
         return std::nullopt;
     std::vector<QRect> cells;
-    Span across{INT_MAX, INT_MIN}, down{INT_MAX, INT_MIN};
+    std::array<QRect, tileSide * tileSide> tiles{};
+    const std::size_t columns = a.columns.size(), rows = a.rows.size();
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
         const COLmark& is = b.cells[i];
@@ -35,18 +46,13 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
             return std::nullopt;
         if (was.colour == is.colour)
             continue;
-        const Span column = a.columns[std::size_t(was.x)], row = a.rows[std::size_t(was.y)];
-        across = Span{std::min(across.low, column.low), std::max(across.high, column.high)};
-        down = Span{std::min(down.low, row.low), std::max(down.high, row.high)};
-        if (cells.size() <= mostRectangles)
-            cells.push_back(cellArea(column, row));
+        const auto column = std::size_t(was.x), row = std::size_t(was.y);
+        const QRect cell = cellArea(a.columns[column], a.rows[row]);
+        if (cells.size() <= mostCells)
+            cells.push_back(cell);
+        tiles[row * tileSide / rows * tileSide + column * tileSide / columns] |= cell;
     }
-    if (cells.size() > mostRectangles)
-        return QRegion(cellArea(across, down));
-    QRegion region;
-    for (const QRect& cell : cells)
-        region |= cell;
-    return region;
+    return cells.size() > mostCells ? joined(tiles) : joined(cells);
 }
 
 } // namespace
@@ -65,7 +71,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
         for (std::size_t i = now.size(); i < last.size(); ++i)
             damage |= last[i].area;
         whole = whole || drewUnopened;
-        if (damage.rectCount() > int(mostRectangles))
+        if (damage.rectCount() > mostRectangles)
             damage = damage.boundingRect();
     }
     if (whole) {

@@ -45,12 +45,12 @@ std::string listed(const Statements& statements) {
     return text;
 }
 
-// An array of the same size as before with other cells, as the Life game sends each step.
-std::string sameSizeArray(PictureMaker& maker) {
-    std::string text = maker.chance(2) ? "A array" : "root + array";
-    for (int row = 0; row < 5; ++row) {
+// An array of the given size with random cells, as the Life game sends each step.
+std::string arrayOf(PictureMaker& maker, int rows, int columns) {
+    std::string text = maker.chance(4) ? "root + array" : "A array";
+    for (int row = 0; row < rows; ++row) {
         text += " '";
-        for (int column = 0; column < 6; ++column)
+        for (int column = 0; column < columns; ++column)
             text += "WNBRw"[maker.between(0, 4)];
         text += "'";
     }
@@ -74,9 +74,14 @@ TEST(IncrementalPresentation, DrawsThePixelsOfTheWholePictureAfterEveryRun) {
         PictureMaker maker(seed, PictureMaker::Numbers::onCanvas);
         CheckedEngine checked;
         checked.run(maker.statements());
+        checked.run({"root + link A;"});
+        // Arrays of one size, small or with so many cells that most differ from step to step.
+        const bool large = maker.chance(2);
+        const int rows = large ? 10 : 5, columns = large ? 12 : 6;
         for (int step = 1; step <= runs && checked.difference.empty(); ++step) {
-            const Statements statements =
-                maker.chance(3) ? Statements{sameSizeArray(maker)} : maker.statements(1, 3);
+            const Statements statements = maker.chance(2)
+                                              ? Statements{arrayOf(maker, rows, columns)}
+                                              : maker.statements(1, 3);
             checked.run(statements);
             ASSERT_EQ(checked.difference, "")
                 << "seed " << seed << ", step " << step << ":" << listed(statements);
