@@ -156,6 +156,21 @@ void ColourMatrix::set(int32_t x, int32_t y, ColourValue colour) {
     cells[index(x, y)] = colour;
 }
 
+namespace {
+
+// Cells to fill over the spans of their grid, with what is found of them once for every area
+// they are filled in.
+struct CellFill {
+    const std::vector<Span>& columns;
+    const std::vector<Span>& rows;
+    std::span<const COLmark> cells;
+    bool inGrid;
+    SpanOrder columnOrder;
+    SpanOrder rowOrder;
+};
+
+} // namespace
+
 struct Canvas::Impl {
     explicit Impl(VX size);
     ~Impl();
@@ -180,8 +195,7 @@ struct Canvas::Impl {
     // Fills a pending background, all of it but the area kept.
     void settleBackground(const QRect& kept = QRect());
     // The cells' pixels within one of the areas pixel writes land in.
-    void fillCellsIn(const QRect& area, bool ordered, const std::vector<Span>& columns,
-                     const std::vector<Span>& rows, std::span<const COLmark> cells);
+    void fillCellsIn(const QRect& area, const CellFill& fill);
     // Tracks a fillCells, with what it drew when it is the first operation.
     void trackCells(std::vector<Span> columns, std::vector<Span> rows,
                     std::span<const COLmark> cells);
@@ -455,13 +469,14 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
 
 // Cells in the order of their grid need only be looked at where the area lies; others are
 // taken band by band, as they come.
-void Canvas::Impl::fillCellsIn(const QRect& area, bool ordered, const std::vector<Span>& columns,
-                               const std::vector<Span>& rows, std::span<const COLmark> cells) {
-    if (ordered) {
-        const IndexRange across = meeting(columns, area.left(), area.right() + 1);
-        const IndexRange down = meeting(rows, area.top(), area.bottom() + 1);
+void Canvas::Impl::fillCellsIn(const QRect& area, const CellFill& fill) {
+    const std::vector<Span>& columns = fill.columns;
+    const std::span<const COLmark> cells = fill.cells;
+    if (fill.inGrid) {
+        const IndexRange across = meeting(columns, fill.columnOrder, area.left(), area.right() + 1);
+        const IndexRange down = meeting(fill.rows, fill.rowOrder, area.top(), area.bottom() + 1);
         for (std::size_t r = down.first; r < down.last; ++r)
-            fillBand(area, rows[r],
+            fillBand(area, fill.rows[r],
                      cells.subspan(r * columns.size() + across.first, across.last - across.first),
                      columns);
         return;
@@ -469,7 +484,7 @@ void Canvas::Impl::fillCellsIn(const QRect& area, bool ordered, const std::vecto
     for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
         for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
             ++end;
-        fillBand(area, rows[cells[first].y], cells.subspan(first, end - first), columns);
+        fillBand(area, fill.rows[cells[first].y], cells.subspan(first, end - first), columns);
     }
 }
 
@@ -761,8 +776,14 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
     if (!d->dry) {
         const CellOrder order = orderOf(cells, columns.size(), rows.size());
         d->settleBackground(d->opaqueArea(columns, rows, order));
+        const CellFill fill{columns,
+                            rows,
+                            cells,
+                            order.inGrid,
+                            order.inGrid ? spanOrder(columns) : SpanOrder::none,
+                            order.inGrid ? spanOrder(rows) : SpanOrder::none};
         for (const QRect& area : d->areas)
-            d->fillCellsIn(area, order.inGrid, columns, rows, cells);
+            d->fillCellsIn(area, fill);
     }
     if (d->tracked != nullptr)
         d->trackCells(std::move(columns), std::move(rows), cells);

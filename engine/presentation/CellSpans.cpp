@@ -64,15 +64,21 @@ CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size
     return CellOrder{misplaced == 0, misplaced == 0 && everyColoured};
 }
 
+SpanOrder spanOrder(const std::vector<Span>& spans) {
+    return ascending(spans)    ? SpanOrder::ascending
+           : descending(spans) ? SpanOrder::descending
+                               : SpanOrder::none;
+}
+
 // Spans in order along the axis: those wholly before from come first (ascending) or last.
-IndexRange meeting(const std::vector<Span>& spans, int from, int to) {
+IndexRange meeting(const std::vector<Span>& spans, SpanOrder order, int from, int to) {
     std::size_t first = 0, last = spans.size();
-    if (ascending(spans)) {
+    if (order == SpanOrder::ascending) {
         first = firstWhere(
             spans, [](Span s, int e) { return s.high <= e; }, from);
         last = firstWhere(
             spans, [](Span s, int e) { return s.low < e; }, to);
-    } else if (descending(spans)) {
+    } else if (order == SpanOrder::descending) {
         first = firstWhere(
             spans, [](Span s, int e) { return s.low >= e; }, to);
         last = firstWhere(

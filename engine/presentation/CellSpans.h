@@ -42,6 +42,11 @@ struct IndexRange {
     std::size_t last;
 };
 
-// The spans that can meet from up to, not including, to: when the spans follow each other
-// along the axis (either way), only those that do; otherwise all of them.
-IndexRange meeting(const std::vector<Span>& spans, int from, int to);
+// Whether spans follow each other along their axis, either way: then a search finds those
+// that meet an area.
+enum class SpanOrder { ascending, descending, none };
+SpanOrder spanOrder(const std::vector<Span>& spans);
+
+// The spans, in that order, that can meet from up to, not including, to: when they follow
+// each other, only those that do; otherwise all of them.
+IndexRange meeting(const std::vector<Span>& spans, SpanOrder order, int from, int to);
