@@ -9,8 +9,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+// The frame draws its border and the canvas image covers the contents: the background that
+// Qt would fill first never shows.
 CanvasControl::CanvasControl(QWidget& parent) : QFrame(&parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CanvasControl::attach(Engine& shown) {
@@ -41,19 +44,19 @@ bool CanvasControl::fitCanvas() {
 // size, or no presentation yet, asks for one here.
 void CanvasControl::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (engine == nullptr)
-        return;
-    if (fitCanvas() || !presented) {
+    if (engine != nullptr && (fitCanvas() || !presented)) {
         presented = true;
         engine->present(true);
     }
-    const Canvas* canvas = engine->canvas();
-    if (canvas == nullptr)
-        return;
+    const Canvas* canvas = engine != nullptr ? engine->canvas() : nullptr;
     QPainter painter(this);
     const QPoint corner = contentsRect().topLeft();
-    for (const QRect& area : event->region() & contentsRect())
-        painter.drawImage(area.topLeft(), canvas->image(), area.translated(-corner));
+    for (const QRect& area : event->region() & contentsRect()) {
+        if (canvas == nullptr)
+            painter.fillRect(area, palette().window());
+        else
+            painter.drawImage(area.topLeft(), canvas->image(), area.translated(-corner));
+    }
 }
 
 // A press on the frame picks at the nearest canvas pixel: a point left of the canvas would
