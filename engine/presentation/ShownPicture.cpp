@@ -31,13 +31,27 @@ QRegion joined(const Areas& areas) {
     return region;
 }
 
+// Tiles that leave little of the rectangle around them out cost more to draw in, one by one,
+// than that rectangle.
+QRegion joinedTiles(const std::array<QRect, tileSide * tileSide>& tiles) {
+    QRect around;
+    int64_t covered = 0;
+    for (const QRect& tile : tiles) {
+        around |= tile;
+        covered += int64_t{tile.width()} * tile.height();
+    }
+    if (2 * covered > int64_t{around.width()} * around.height())
+        return QRegion(around);
+    return joined(tiles);
+}
+
 // The cells whose colour differs between two fillings of the same grid in the same order;
 // none when the grids or the cells' places differ.
 std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
     if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
         return std::nullopt;
     std::vector<QRect> cells;
-    std::array<QRect, tileSide * tileSide> tiles{};
+    std::array<QRect, tileSide * tileSide> tiles;
     const std::size_t columns = a.columns.size(), rows = a.rows.size();
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
@@ -52,7 +66,7 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
             cells.push_back(cell);
         tiles[row * tileSide / rows * tileSide + column * tileSide / columns] |= cell;
     }
-    return cells.size() > mostCells ? joined(tiles) : joined(cells);
+    return cells.size() > mostCells ? joinedTiles(tiles) : joined(cells);
 }
 
 } // namespace
