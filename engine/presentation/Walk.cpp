@@ -167,7 +167,8 @@ void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, Re
     path.clear();
     path.pushPlain("*", "end");
     Walk w = Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit));
-    if (shown != nullptr && pick.positional())
+    // A traced correlation logs the state of every subpicture, as it always did.
+    if (shown != nullptr && pick.positional() && !traceOn)
         w.reaching = std::make_unique<PickReach>(*shown, pick.point());
     w.run();
     tracePath(path);

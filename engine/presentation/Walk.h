@@ -71,7 +71,7 @@ void presentationPhase(const PictureSpace& picture, Canvas* canvas, ShownPicture
 // Walks the whole picture for the pick and leaves path rebuilt: for each hit the names of the
 // subpictures down to it and its element, then "end". onDraggableHit may add to it. With shown,
 // the presentation of this very picture on this canvas, a pick on a point skips what lies
-// beyond the reach it found.
+// beyond the reach it found, unless the walk is traced.
 void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, ResponsePath& path,
                       Walk::DraggableHit onDraggableHit = {}, const ShownPicture* shown = nullptr);
 
