@@ -5,7 +5,9 @@
 #include "engine/presentation/PresentState.h"
 #include "engine/presentation/Walk.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -23,26 +25,50 @@ constexpr std::size_t tileSide = 8;
 // rectangle around it.
 constexpr int mostRectangles = 256;
 
-template <typename Areas>
-QRegion joined(const Areas& areas) {
+QRegion joined(const std::vector<QRect>& areas) {
     QRegion region;
     for (const QRect& area : areas)
         region |= area;
     return region;
 }
 
+// The rectangle around the cells of one tile, grown cell by cell.
+struct TileBounds {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+
+    void add(Span column, Span row) {
+        left = std::min(left, column.low);
+        right = std::max(right, column.high);
+        top = std::min(top, row.low);
+        bottom = std::max(bottom, row.high);
+    }
+    QRect rect() const { return left > right ? QRect() : cellArea({left, right}, {top, bottom}); }
+};
+using Tiles = std::array<TileBounds, tileSide * tileSide>;
+
 // Tiles that leave little of the rectangle around them out cost more to draw in, one by one,
 // than that rectangle.
-QRegion joinedTiles(const std::array<QRect, tileSide * tileSide>& tiles) {
+QRegion joinedTiles(const Tiles& tiles) {
     QRect around;
     int64_t covered = 0;
-    for (const QRect& tile : tiles) {
-        around |= tile;
-        covered += int64_t{tile.width()} * tile.height();
+    std::vector<QRect> areas;
+    for (const TileBounds& tile : tiles) {
+        const QRect area = tile.rect();
+        around |= area;
+        covered += int64_t{area.width()} * area.height();
+        areas.push_back(area);
     }
     if (2 * covered > int64_t{around.width()} * around.height())
         return QRegion(around);
-    return joined(tiles);
+    return joined(areas);
+}
+
+// The tile of each of count columns or rows.
+std::vector<std::size_t> tilesAlong(std::size_t count) {
+    std::vector<std::size_t> tiles(count);
+    for (std::size_t i = 0; i < count; ++i)
+        tiles[i] = i * tileSide / count;
+    return tiles;
 }
 
 // The cells whose colour differs between two fillings of the same grid in the same order;
@@ -51,8 +77,9 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
     if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
         return std::nullopt;
     std::vector<QRect> cells;
-    std::array<QRect, tileSide * tileSide> tiles;
-    const std::size_t columns = a.columns.size(), rows = a.rows.size();
+    Tiles tiles;
+    const std::vector<std::size_t> columnTiles = tilesAlong(a.columns.size());
+    const std::vector<std::size_t> rowTiles = tilesAlong(a.rows.size());
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
         const COLmark& is = b.cells[i];
@@ -61,10 +88,9 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
         if (was.colour == is.colour)
             continue;
         const auto column = std::size_t(was.x), row = std::size_t(was.y);
-        const QRect cell = cellArea(a.columns[column], a.rows[row]);
         if (cells.size() <= mostCells)
-            cells.push_back(cell);
-        tiles[row * tileSide / rows * tileSide + column * tileSide / columns] |= cell;
+            cells.push_back(cellArea(a.columns[column], a.rows[row]));
+        tiles[rowTiles[row] * tileSide + columnTiles[column]].add(a.columns[column], a.rows[row]);
     }
     return cells.size() > mostCells ? joinedTiles(tiles) : joined(cells);
 }
