@@ -100,9 +100,11 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
 QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     canvas = &on;
     const Setting current = settingOf(picture, on);
-    whole = !known || !(current == setting);
+    const bool comparable = known && current == setting;
     damage = QRegion();
-    if (!whole && picture.revision() == revision) {
+    whole = !comparable || mostChanged;
+    if (comparable && picture.revision() == revision) {
+        whole = false;
         canvas = nullptr;
         return damage;
     }
@@ -115,7 +117,12 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
             damage = damage.boundingRect();
     }
     if (whole) {
+        damage = QRegion();
+        comparing = comparable;
         walk(picture, Phase::recording);
+        comparing = false;
+        for (std::size_t i = now.size(); comparable && i < last.size(); ++i)
+            damage |= last[i].area;
     } else {
         on.restrict(&damage);
         walk(picture, Phase::drawing);
@@ -127,6 +134,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     revision = picture.revision();
     // Without an opened canvas a presentation draws over what was there, whatever it was.
     known = !drewUnopened;
+    mostChanged = comparable && coversMost(damage);
     const QRegion changedPixels = whole ? QRegion(wholeImage()) : damage;
     canvas = nullptr;
     return changedPixels;
@@ -150,8 +158,11 @@ void ShownPicture::walk(const PictureSpace& picture, Phase walked) {
 void ShownPicture::opened(uint64_t look) {
     opening = true;
     const Drawn drawn{look, 0, wholeImage(), nullptr, Reach::nowhere()};
+    const bool same = next < last.size() && last[next].sameAs(drawn);
     if (phase == Phase::measuring)
-        whole = whole || next >= last.size() || !last[next].sameAs(drawn);
+        whole = whole || !same;
+    if (comparing && !same)
+        damage = wholeImage();
     if (phase != Phase::drawing)
         now.push_back(drawn);
     ++next;
@@ -186,6 +197,8 @@ void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const Pr
     if (phase == Phase::recording) {
         now.push_back(tracked(kind, item, state));
         reached();
+        if (comparing)
+            compare();
     } else if (phase == Phase::measuring) {
         measure(kind, item, state);
         reached();
@@ -198,6 +211,21 @@ void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const Pr
         canvas->setDry(false);
     }
     ++next;
+}
+
+// What a primitive recorded anew changed since the last presentation.
+void ShownPicture::compare() {
+    const Drawn* before = next < last.size() ? &last[next] : nullptr;
+    if (before == nullptr || !before->sameAs(now.back()))
+        damage |= changed(before, now.back());
+}
+
+bool ShownPicture::coversMost(const QRegion& region) const {
+    int64_t area = 0;
+    for (const QRect& r : region)
+        area += int64_t{r.width()} * r.height();
+    const QRect image = wholeImage();
+    return 2 * area > int64_t{image.width()} * image.height();
 }
 
 // The canvas is dry: a primitive drawn as before only passes its settings on.

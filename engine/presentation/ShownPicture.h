@@ -79,6 +79,10 @@ private:
     Drawn tracked(const ItemPresenter& kind, const SubItem& item, const PresentState& state);
     // A primitive was recorded: its reach is its subpicture's too.
     void reached();
+    // A primitive was recorded while comparing: where it changed goes to the damage.
+    void compare();
+    // Whether the region holds more than half of the image's pixels.
+    bool coversMost(const QRegion& region) const;
     // The pixels that were before drew and now draws; none: there was nothing at that place.
     QRegion changed(const Drawn* before, const Drawn& now) const;
     QRect wholeImage() const;
@@ -97,6 +101,11 @@ private:
     uint64_t revision = 0;
     // last holds the presentation the image shows.
     bool known = false;
+    // The last presentation changed most of the image: the next draws everything at once,
+    // rather than first finding where, and compares what it records with the last to find
+    // whether its changes are smaller.
+    bool mostChanged = false;
+    bool comparing = false;
     bool whole = true;
     // Of the walk: whether it has opened the canvas, and whether a primitive drew before.
     bool opening = false;

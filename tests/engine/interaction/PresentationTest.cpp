@@ -159,7 +159,9 @@ TEST(PickReach, HitsBeyondTheRectangleOfTheShapesPointsAreKept) {
     }
 }
 
-// What a run changes decides what is drawn again: one cell of a large array, or nothing.
+// What a run changes decides what is drawn again: one cell of a large array, or nothing. The
+// array's first drawing changed most of the image, so the run after it draws everything at
+// once; the runs after that draw only what changed.
 TEST(IncrementalPresentation, DrawsAgainOnlyWhatARunChanged) {
     struct Case {
         const char* name;
@@ -167,14 +169,16 @@ TEST(IncrementalPresentation, DrawsAgainOnlyWhatARunChanged) {
         QRect drawn;
     };
     const Case cases[] = {
-        {"one cell of an array", "A array 'WW' 'WB';", QRect(80, 0, 80, 60)},
-        {"the same cells again", "A array 'WW' 'WW';", QRect()},
+        {"one cell of an array", "A array 'BW' 'WB';", QRect(80, 0, 80, 60)},
+        {"the same cells again", "A array 'BW' 'WW';", QRect()},
         {"the background", "root colour 1 2 3;", QRect(0, 0, W, H)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CheckedEngine checked;
         checked.run({"root link A;", "A array 'WW' 'WW';"});
+        checked.run({"A array 'BW' 'WW';"});
+        EXPECT_EQ(checked.engine.presented(), QRegion(0, 0, W, H)) << "after most changed";
         checked.run({c.change});
         EXPECT_EQ(checked.engine.presented(), QRegion(c.drawn));
         EXPECT_EQ(checked.difference, "");
