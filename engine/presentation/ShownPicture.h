@@ -23,6 +23,7 @@ struct ItemPresenter;
 // where those drew before or draw now; elsewhere the image already holds what a presentation
 // of the whole picture would draw. A new canvas size, changed pixel maps or a canvas opened
 // by another window make it draw everything; a picture of the same revision draws nothing.
+// After a presentation that changed most of the image, the next draws everything at once.
 // It also keeps where each primitive, and each subpicture walked, can be hit, which lets a
 // correlation of the same picture skip what lies far from its pick (PickReach).
 class ShownPicture {
