@@ -102,16 +102,15 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     const Setting current = settingOf(picture, on);
     const bool comparable = known && current == setting;
     damage = QRegion();
-    whole = !comparable || mostChanged;
     if (comparable && picture.revision() == revision) {
         whole = false;
         canvas = nullptr;
         return damage;
     }
+    whole = !comparable || mostChanged;
     if (!whole) {
         walk(picture, Phase::measuring);
-        for (std::size_t i = now.size(); i < last.size(); ++i)
-            damage |= last[i].area;
+        damage |= vanished();
         whole = whole || drewUnopened;
         if (damage.rectCount() > mostRectangles)
             damage = damage.boundingRect();
@@ -120,9 +119,9 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
         damage = QRegion();
         comparing = comparable;
         walk(picture, Phase::recording);
+        if (comparing)
+            damage |= vanished();
         comparing = false;
-        for (std::size_t i = now.size(); comparable && i < last.size(); ++i)
-            damage |= last[i].area;
     } else {
         on.restrict(&damage);
         walk(picture, Phase::drawing);
@@ -158,7 +157,7 @@ void ShownPicture::walk(const PictureSpace& picture, Phase walked) {
 void ShownPicture::opened(uint64_t look) {
     opening = true;
     const Drawn drawn{look, 0, wholeImage(), nullptr, Reach::nowhere()};
-    const bool same = next < last.size() && last[next].sameAs(drawn);
+    const bool same = previous() != nullptr && previous()->sameAs(drawn);
     if (phase == Phase::measuring)
         whole = whole || !same;
     if (comparing && !same)
@@ -215,9 +214,21 @@ void ShownPicture::draw(const ItemPresenter& kind, const SubItem& item, const Pr
 
 // What a primitive recorded anew changed since the last presentation.
 void ShownPicture::compare() {
-    const Drawn* before = next < last.size() ? &last[next] : nullptr;
+    const Drawn* before = previous();
     if (before == nullptr || !before->sameAs(now.back()))
         damage |= changed(before, now.back());
+}
+
+const ShownPicture::Drawn* ShownPicture::previous() const {
+    return next < last.size() ? &last[next] : nullptr;
+}
+
+// Where the primitives drew that the last presentation had beyond this one's.
+QRegion ShownPicture::vanished() const {
+    QRegion region;
+    for (std::size_t i = now.size(); i < last.size(); ++i)
+        region |= last[i].area;
+    return region;
 }
 
 bool ShownPicture::coversMost(const QRegion& region) const {
@@ -231,7 +242,7 @@ bool ShownPicture::coversMost(const QRegion& region) const {
 // The canvas is dry: a primitive drawn as before only passes its settings on.
 void ShownPicture::measure(const ItemPresenter& kind, const SubItem& item,
                            const PresentState& state) {
-    const Drawn* before = next < last.size() ? &last[next] : nullptr;
+    const Drawn* before = previous();
     if (before != nullptr &&
         before->sameAs(Drawn{state.look, item.stamp(), QRect(), nullptr, Reach::nowhere()})) {
         kind.draw(item, state);

@@ -82,6 +82,9 @@ private:
     void reached();
     // A primitive was recorded while comparing: where it changed goes to the damage.
     void compare();
+    // What the last presentation drew at the walk's place; none past its end.
+    const Drawn* previous() const;
+    QRegion vanished() const;
     // Whether the region holds more than half of the image's pixels.
     bool coversMost(const QRegion& region) const;
     // The pixels that were before drew and now draws; none: there was nothing at that place.
