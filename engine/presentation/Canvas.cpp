@@ -570,11 +570,37 @@ void Canvas::Impl::paintRect(const VRect& r) {
         painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
+namespace {
+
+// The pixels the painter fills of four corners of an upright rectangle, taken round in either
+// direction: those whose centres lie inside. None when the corners are not such a rectangle.
+std::optional<QRect> uprightRectangle(const QPolygon& p) {
+    if (p.size() != 4)
+        return std::nullopt;
+    const bool acrossFirst = p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() &&
+                             p[3].x() == p[0].x();
+    const bool upFirst = p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() &&
+                         p[3].y() == p[0].y();
+    if (!acrossFirst && !upFirst)
+        return std::nullopt;
+    const QPoint low(std::min(p[0].x(), p[2].x()), std::min(p[0].y(), p[2].y()));
+    const QPoint high(std::max(p[0].x(), p[2].x()), std::max(p[0].y(), p[2].y()));
+    return QRect(low, high - QPoint(1, 1));
+}
+
+} // namespace
+
+// An opaque solid fill of an upright rectangle, a box's face, is written directly: the
+// painter's polygon fill through a clip of many rectangles costs many times more.
 void Canvas::Impl::fillPolygon(std::span<const VX> points) {
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const VX& p : points)
         polygon << device(p);
+    const bool solid =
+        brush.style() == Qt::SolidPattern && mode == QPainter::CompositionMode_SourceOver;
+    if (const std::optional<QRect> filled = uprightRectangle(polygon); solid && filled)
+        return writeArea(*filled, fillColour);
     const QPen before = painter.pen();
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(polygon, Qt::OddEvenFill);

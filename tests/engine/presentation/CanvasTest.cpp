@@ -273,6 +273,67 @@ TEST_F(CanvasTest, ClosedPolygonIsFilledAndOpenOneIsNot) {
     EXPECT_EQ(count(black, 25, 6, 26, 25), 19);
 }
 
+// An upright rectangle is filled apart from other polygons: it must fill what the same outline
+// with one corner given twice, which no longer takes that path, fills.
+TEST(CanvasFills, UprightRectanglesFillWhatOtherPolygonsOfTheirOutlineFill) {
+    const VX a{7, 5}, b{31, 5}, c{31, 22}, d{7, 22};
+    const QRegion region = QRegion(0, 0, 12, 40) | QRegion(20, 8, 30, 9);
+    const struct {
+        const char* what;
+        std::vector<VX> corners;
+        bool yUp;
+        VRect clip;
+        const QRegion* limit;
+        int8_t fill;
+        bool fills;
+    } cases[] = {
+        {"across first", {a, b, c, d}, true, VRect{}, nullptr, 'S', true},
+        {"up first", {a, d, c, b}, true, VRect{}, nullptr, 'S', true},
+        {"from the far corner", {c, b, a, d}, false, VRect{}, nullptr, 'S', true},
+        {"flat", {a, b, b, a}, true, VRect{}, nullptr, 'S', false},
+        {"past the edges",
+         {{-9, -4}, {-9, 70}, {45, 70}, {45, -4}},
+         true,
+         VRect{},
+         nullptr,
+         'S',
+         true},
+        {"far past the edges",
+         {{-2000000000, 3}, {2000000000, 3}, {2000000000, 2000000000}, {-2000000000, 2000000000}},
+         false,
+         VRect{},
+         nullptr,
+         'S',
+         true},
+        {"clipped", {a, b, c, d}, true, VRect{10, 0, 25, 18}, nullptr, 'S', true},
+        {"hatched", {a, b, c, d}, true, VRect{}, nullptr, 'X', true},
+        {"merged", {a, b, c, d}, true, VRect{}, nullptr, -50, true},
+        {"within a region", {a, b, c, d}, false, VRect{}, &region, 'S', true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        std::vector<VX> cornerTwice = t.corners;
+        cornerTwice.insert(cornerTwice.begin(), t.corners.front());
+        Canvas upright(W, H), general(W, H);
+        for (Canvas* canvas : {&upright, &general}) {
+            canvas->setYUp(t.yUp);
+            canvas->fillRect(rgb(16, 64, 2), VRect{});
+            canvas->restrict(t.limit);
+            canvas->setClip(t.clip);
+            canvas->setPen(blue, '0'); // no outline over the fill's edges
+            canvas->setFill(red, t.fill);
+        }
+        upright.drawPolygon(t.corners, true);
+        general.drawPolygon(cornerTwice, true);
+        EXPECT_EQ(upright.image(), general.image());
+        bool fills = false;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                fills = fills || upright.image().pixel(x, y) != qtColour(rgb(16, 64, 2));
+        EXPECT_EQ(fills, t.fills);
+    }
+}
+
 TEST_F(CanvasTest, ExclusiveOrDrawnTwiceRestoresTheCanvas) {
     canvas.fillRect(rgb(10, 200, 30), VRect{0, 0, 30, 20});
     const QImage before = canvas.image().copy();
