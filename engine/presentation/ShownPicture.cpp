@@ -3,6 +3,7 @@
 #include "engine/model/PictureSpace.h"
 #include "engine/presentation/ItemPresenters.h"
 #include "engine/presentation/PresentState.h"
+#include "engine/presentation/Regions.h"
 #include "engine/presentation/Walk.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ constexpr std::size_t tileSide = 8;
 // Beyond this many rectangles a region of damage costs more to draw in, and to make, than the
 // rectangle around it.
 constexpr int mostRectangles = 256;
-
-QRegion joined(const std::vector<QRect>& areas) {
-    QRegion region;
-    for (const QRect& area : areas)
-        region |= area;
-    return region;
-}
 
 // The rectangle around the cells of one tile, grown cell by cell.
 struct TileBounds {
@@ -60,7 +54,7 @@ QRegion joinedTiles(const Tiles& tiles) {
     }
     if (2 * covered > int64_t{around.width()} * around.height())
         return QRegion(around);
-    return joined(areas);
+    return regionOf(areas);
 }
 
 // The tile of each of count columns or rows.
@@ -92,7 +86,7 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
             cells.push_back(cellArea(a.columns[column], a.rows[row]));
         tiles[rowTiles[row] * tileSide + columnTiles[column]].add(a.columns[column], a.rows[row]);
     }
-    return cells.size() > mostCells ? joinedTiles(tiles) : joined(cells);
+    return cells.size() > mostCells ? joinedTiles(tiles) : regionOf(cells);
 }
 
 } // namespace
