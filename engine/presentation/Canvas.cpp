@@ -1,6 +1,7 @@
 #include "engine/presentation/Canvas.h"
 
 #include "engine/presentation/CellSpans.h"
+#include "engine/presentation/Regions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -217,6 +218,9 @@ struct Canvas::Impl {
     void setMode(QPainter::CompositionMode m);
     template <typename Draw>
     void copying(Draw draw);
+    // paint, by the painter, clipped to the areas that meet the bounds of what it may change.
+    template <typename Bounds, typename Paint>
+    void paintWithin(Bounds bounds, Paint paint);
     void writePixel(QPoint at, ColourValue colour);
     // Within the areas.
     void writeArea(const QRect& area, ColourValue colour);
@@ -249,6 +253,8 @@ struct Canvas::Impl {
     QRect writable; // the image within the clip
     // Where pixel writes land: writable within the limit, as rectangles that do not overlap.
     std::vector<QRect> areas;
+    // The areas the painter's clip holds, and those a painting meets.
+    std::vector<QRect> painterAreas, met;
     Tracked* tracked = nullptr;
     bool dry = false;
 
@@ -359,6 +365,7 @@ void Canvas::Impl::applyClip() {
     }
     const QRegion within = *limit & writable;
     areas.assign(within.begin(), within.end());
+    painterAreas = areas;
     painter.setClipRegion(within);
 }
 
@@ -383,6 +390,26 @@ void Canvas::Impl::copying(Draw draw) {
     setMode(QPainter::CompositionMode_SourceOver);
     draw();
     setMode(before);
+}
+
+// The painter takes slow paths through a clip of many rectangles, even for a text that meets
+// one of them. Its clip stays narrowed until a painting meets other areas.
+template <typename Bounds, typename Paint>
+void Canvas::Impl::paintWithin(Bounds bounds, Paint paint) {
+    if (!limit || areas.size() <= 1)
+        return paint();
+    const QRect reached = bounds();
+    met.clear();
+    for (const QRect& area : areas)
+        if (area.intersects(reached))
+            met.push_back(area);
+    if (met.empty())
+        return;
+    if (met != painterAreas) {
+        painter.setClipRegion(regionOf(met));
+        painterAreas.swap(met);
+    }
+    paint();
 }
 
 void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
@@ -567,7 +594,7 @@ void Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells
 void Canvas::Impl::paintRect(const VRect& r) {
     const QRect area = deviceRect(r);
     if (!area.isEmpty())
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        paintWithin([&] { return area; }, [&] { painter.drawRect(area.adjusted(0, 0, -1, -1)); });
 }
 
 namespace {
@@ -603,7 +630,8 @@ void Canvas::Impl::fillPolygon(std::span<const VX> points) {
         return writeArea(*filled, fillColour);
     const QPen before = painter.pen();
     painter.setPen(Qt::NoPen);
-    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    paintWithin([&] { return polygon.boundingRect(); },
+                [&] { painter.drawPolygon(polygon, Qt::OddEvenFill); });
     painter.setPen(before);
 }
 
@@ -625,7 +653,8 @@ void Canvas::Impl::drawLines() {
     if (!draws())
         return;
     settleBackground();
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    paintWithin([&] { return withPen(area); },
+                [&] { painter.drawLines(lines.data(), static_cast<int>(lines.size())); });
 }
 
 // Shaping a text costs far more than drawing its glyphs, and a picture draws the same texts
@@ -965,7 +994,8 @@ void Canvas::drawText(VX p, const String& text) {
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
-        d->paintText(baseline, text);
+        d->paintWithin([&] { return d->textArea(baseline, text); },
+                       [&] { d->paintText(baseline, text); });
     });
     d->painter.setPen(before);
 }
@@ -1001,7 +1031,9 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
     d->settleBackground();
     QImage part = picture.copy(shown.translated(-at));
     part.convertTo(QImage::Format_RGB32);
-    d->copying([&] { d->painter.drawImage(shown.topLeft(), part); });
+    d->copying([&] {
+        d->paintWithin([&] { return shown; }, [&] { d->painter.drawImage(shown.topLeft(), part); });
+    });
     return true;
 }
 

@@ -699,23 +699,30 @@ TEST(CanvasTracking, DryDrawingTracksTheSameAndChangesNothing) {
 }
 
 // Drawing again over part of the image gives there the pixels of drawing it all, and leaves
-// the rest alone.
+// the rest alone. The squares of a chessboard catch every edge of what a drawing changes.
 TEST(CanvasRestriction, DrawsWithinTheRegionWhatTheWholeDrawingDrawsThere) {
-    const QRegion region = QRegion(5, 6, 20, 9) | QRegion(30, 12, 7, 25) | QRegion(0, 0, 4, 4);
-    for (const Drawing& drawing : drawings) {
-        SCOPED_TRACE(drawing.name);
-        const std::unique_ptr<Canvas> whole = canvasFor(white);
-        const std::unique_ptr<Canvas> part = canvasFor(white);
-        drawing.draw(*whole);
-        part->restrict(&region);
-        drawing.draw(*part);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const QRgb expected =
-                    region.contains(QPoint(x, y)) ? whole->image().pixel(x, y) : qtColour(white);
-                ASSERT_EQ(part->image().pixel(x, y), expected) << x << "," << y;
-            }
-    }
+    QRegion board;
+    for (int y = 0; y < H; ++y)
+        for (int x = y % 2; x < W; x += 2)
+            board |= QRect(x, y, 1, 1);
+    const QRegion regions[] = {QRegion(5, 6, 20, 9) | QRegion(30, 12, 7, 25) | QRegion(0, 0, 4, 4),
+                               board};
+    for (const QRegion& region : regions)
+        for (const Drawing& drawing : drawings) {
+            SCOPED_TRACE(drawing.name);
+            const std::unique_ptr<Canvas> whole = canvasFor(white);
+            const std::unique_ptr<Canvas> part = canvasFor(white);
+            drawing.draw(*whole);
+            part->restrict(&region);
+            drawing.draw(*part);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const QRgb expected = region.contains(QPoint(x, y)) ? whole->image().pixel(x, y)
+                                                                        : qtColour(white);
+                    ASSERT_EQ(part->image().pixel(x, y), expected)
+                        << x << "," << y << " of " << region.rectCount() << " rectangles";
+                }
+        }
 }
 
 // A whole-area fill within a region, as a presentation fills its background there, is made at
