@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -56,18 +57,31 @@ String shortestFixed(double value) {
     return String(text, static_cast<int>(written.ptr - text));
 }
 
+// Up to four integers in decimal, a separator character between each two. A pick answers
+// with one such text: snprintf cost as much as the rest of making it.
+String integersText(std::initializer_list<int32_t> values, const char* separators) {
+    char text[4 * 11 + 3];
+    char* end = text;
+    for (const int32_t value : values) {
+        if (end != text)
+            *end++ = *separators++;
+        end = std::to_chars(end, text + sizeof text, value).ptr;
+    }
+    return String(text, static_cast<int>(end - text));
+}
+
 } // namespace
 
 String textOf(const VX& v) {
-    return formatted("%lij%li", long{v.x}, long{v.y});
+    return integersText({v.x, v.y}, "j");
 }
 
 String textOf(const VRect& r) {
-    return formatted("%lij%li %lij%li", long{r.x1}, long{r.y1}, long{r.x2}, long{r.y2});
+    return integersText({r.x1, r.y1, r.x2, r.y2}, "j j");
 }
 
 String textOf(const VX3& v) {
-    return formatted("%lij%lik%li", long{v.x}, long{v.y}, long{v.z});
+    return integersText({v.x, v.y, v.z}, "jk");
 }
 
 String textOf(double value, Decimals decimals) {

@@ -28,6 +28,8 @@ TEST(Vertex, TextForms) {
         {textOf(VX{-12, 345}), "-12j345"},
         {textOf(VX{INT32_MIN, INT32_MAX}), "-2147483648j2147483647"},
         {textOf(VRect{0, 0, 200, 200}), "0j0 200j200"},
+        {textOf(VRect{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}),
+         "-2147483648j-2147483648 -2147483648j-2147483648"},
         {textOf(VX3{10, 20, 0}), "10j20k0"},
         {textOf(VXF{0.5, -1}), "0.500j-1.000"},
         {textOf(VXXF{1, 2.5, -0.0004}), "1.000j2.500k-0.000"},
