@@ -645,6 +645,9 @@ void Canvas::Impl::addLine(VX a, VX b) {
     lines.emplace_back(from + step, to + step);
 }
 
+// A solid pen's upright lines, a box's edges, are written directly: through a clip of many
+// rectangles the painter's lines cost many times more. Each covers the pixels from one end to
+// the other, both included, as the painter draws it.
 void Canvas::Impl::drawLines() {
     QRect area;
     for (const QLine& line : lines)
@@ -653,6 +656,22 @@ void Canvas::Impl::drawLines() {
     if (!draws())
         return;
     settleBackground();
+    const QPen& drawing = painter.pen();
+    if (drawing.style() == Qt::SolidLine && drawing.width() == 1 &&
+        drawing.color().alpha() == 255 && mode == QPainter::CompositionMode_SourceOver) {
+        const QColor c = drawing.color();
+        const ColourValue colour = rgb(c.red(), c.green(), c.blue());
+        std::erase_if(lines, [&](const QLine& line) {
+            if (line.x1() != line.x2() && line.y1() != line.y2())
+                return false;
+            writeArea(QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))),
+                      colour);
+            return true;
+        });
+    }
+    if (lines.empty())
+        return;
     paintWithin([&] { return withPen(area); },
                 [&] { painter.drawLines(lines.data(), static_cast<int>(lines.size())); });
 }

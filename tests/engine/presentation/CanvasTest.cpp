@@ -334,6 +334,61 @@ TEST(CanvasFills, UprightRectanglesFillWhatOtherPolygonsOfTheirOutlineFill) {
     }
 }
 
+// A solid pen's upright lines are written apart from other lines: they must be what the
+// painter draws of all of them, on a canvas whose rows run down as the image's do.
+TEST(CanvasFills, UprightLinesOfASolidPenAreThePaintersLines) {
+    using Ends = std::vector<std::pair<VX, VX>>;
+    const QRegion region = QRegion(0, 0, 12, 40) | QRegion(20, 8, 30, 9);
+    const struct {
+        const char* what;
+        Ends ends;
+        VRect clip;
+        const QRegion* limit;
+    } cases[] = {
+        {"across and up, both ways",
+         {{{3, 4}, {40, 4}}, {{50, 30}, {9, 30}}, {{6, 2}, {6, 35}}, {{44, 38}, {44, 1}}},
+         VRect{},
+         nullptr},
+        {"a point", {{{5, 5}, {5, 5}}}, VRect{}, nullptr},
+        {"with slanting lines",
+         {{{3, 4}, {40, 4}}, {{3, 4}, {40, 30}}, {{40, 30}, {40, 4}}},
+         VRect{},
+         nullptr},
+        {"past the edges",
+         {{{-9, 12}, {70, 12}},
+          {{2000000000, 20}, {-2000000000, 20}},
+          {{13, -2000000000}, {13, 2000000000}}},
+         VRect{},
+         nullptr},
+        {"clipped", {{{3, 4}, {40, 4}}, {{6, 2}, {6, 35}}}, VRect{5, 3, 30, 20}, nullptr},
+        {"within a region",
+         {{{3, 10}, {40, 10}}, {{6, 2}, {6, 35}}, {{25, 0}, {25, 39}}},
+         VRect{},
+         &region},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        Canvas canvas(W, H);
+        canvas.fillRect(white, VRect{});
+        canvas.restrict(t.limit);
+        canvas.setClip(t.clip);
+        canvas.setPen(red, 'S');
+        canvas.drawLines(t.ends);
+        QImage painted(W, H, QImage::Format_RGB32);
+        painted.fill(qtColour(white));
+        QPainter painter(&painted);
+        QRegion clip = t.limit != nullptr ? *t.limit : QRegion(painted.rect());
+        if (t.clip.x1 != t.clip.x2)
+            clip &= QRect(QPoint(t.clip.x1, t.clip.y1), QPoint(t.clip.x2 - 1, t.clip.y2 - 1));
+        painter.setClipRegion(clip);
+        painter.setPen(QPen(QColor(qtColour(red)), 1));
+        for (const auto& [a, b] : t.ends)
+            painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
+        painter.end();
+        EXPECT_EQ(canvas.image(), painted);
+    }
+}
+
 TEST_F(CanvasTest, ExclusiveOrDrawnTwiceRestoresTheCanvas) {
     canvas.fillRect(rgb(10, 200, 30), VRect{0, 0, 30, 20});
     const QImage before = canvas.image().copy();
