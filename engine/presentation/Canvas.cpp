@@ -599,6 +599,12 @@ void Canvas::Impl::paintRect(const VRect& r) {
 
 namespace {
 
+// The pixels from one corner to the other, both included, in any order.
+QRect spanned(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // The pixels the painter fills of four corners of an upright rectangle, taken round in either
 // direction: those whose centres lie inside. None when the corners are not such a rectangle.
 std::optional<QRect> uprightRectangle(const QPolygon& p) {
@@ -610,9 +616,7 @@ std::optional<QRect> uprightRectangle(const QPolygon& p) {
                          p[3].y() == p[0].y();
     if (!acrossFirst && !upFirst)
         return std::nullopt;
-    const QPoint low(std::min(p[0].x(), p[2].x()), std::min(p[0].y(), p[2].y()));
-    const QPoint high(std::max(p[0].x(), p[2].x()), std::max(p[0].y(), p[2].y()));
-    return QRect(low, high - QPoint(1, 1));
+    return spanned(p[0], p[2]).adjusted(0, 0, -1, -1);
 }
 
 } // namespace
@@ -664,9 +668,7 @@ void Canvas::Impl::drawLines() {
         std::erase_if(lines, [&](const QLine& line) {
             if (line.x1() != line.x2() && line.y1() != line.y2())
                 return false;
-            writeArea(QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
-                            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))),
-                      colour);
+            writeArea(spanned(line.p1(), line.p2()), colour);
             return true;
         });
     }
