@@ -840,7 +840,8 @@ void Canvas::fillBackground(ColourValue colour) {
     d->setTransparent();
 }
 
-void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
+void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
+                       std::optional<CellOrder> order) {
     if (std::none_of(cells.begin(), cells.end(),
                      [](const COLmark& c) { return c.colour != colourNone; }))
         return;
@@ -850,14 +851,15 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells) {
     std::vector<Span> columns = d->columnSpans(grid.columns);
     std::vector<Span> rows = d->rowSpans(grid.rows);
     if (!d->dry) {
-        const CellOrder order = orderOf(cells, columns.size(), rows.size());
-        d->settleBackground(d->opaqueArea(columns, rows, order));
+        if (!order)
+            order = orderOf(cells, columns.size(), rows.size());
+        d->settleBackground(d->opaqueArea(columns, rows, *order));
         const CellFill fill{columns,
                             rows,
                             cells,
-                            order.inGrid,
-                            order.inGrid ? spanOrder(columns) : SpanOrder::none,
-                            order.inGrid ? spanOrder(rows) : SpanOrder::none};
+                            order->inGrid,
+                            order->inGrid ? spanOrder(columns) : SpanOrder::none,
+                            order->inGrid ? spanOrder(rows) : SpanOrder::none};
         for (const QRect& area : d->areas)
             d->fillCellsIn(area, fill);
     }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -111,8 +112,10 @@ public:
     // that fillCells then covers with opaque cells is never filled.
     void fillBackground(ColourValue colour);
     // fillRect of each cell's rectangle in its colour, in order (colour none fills nothing),
-    // written by pixel rows; the column and row of every cell lie in the grid.
-    void fillCells(const CellGrid& grid, std::span<const COLmark> cells);
+    // written by pixel rows; the column and row of every cell lie in the grid. order: the
+    // cells' orderOf in the grid, when the caller has found it.
+    void fillCells(const CellGrid& grid, std::span<const COLmark> cells,
+                   std::optional<CellOrder> order = std::nullopt);
     // A colour of none changes nothing at all.
     void setPen(ColourValue colour, int8_t symbol);
     void setFill(ColourValue colour, int8_t symbol);

@@ -157,12 +157,17 @@ private:
 };
 
 // Cells within the array's size are drawn by pixel rows over edges computed once; marks placed
-// elsewhere (which statements never make) cell by cell, keeping the order of all.
+// elsewhere (which statements never make) cell by cell, keeping the order of all. Cells in
+// the grid's order, as statements make them, are looked at once before they are drawn: an
+// array of thousands of cells is read from memory at the speed of drawing it.
 void drawCells(Canvas& canvas, const ArrayGrid& grid, const Array& array) {
     const int32_t count = array.value.Count();
     const CellGrid edges =
         grid.edges(std::clamp(array.dim.x, 0, count), std::clamp(array.dim.y, 0, count));
     const std::size_t columns = edges.columns.size(), rows = edges.rows.size();
+    const std::span<const COLmark> all(array.value.begin(), array.value.end());
+    if (const CellOrder order = orderOf(all, columns, rows); order.inGrid)
+        return canvas.fillCells(edges, all, order);
     const auto inGrid = [columns, rows](const COLmark& m) {
         return m.x >= 0 && m.y >= 0 && std::size_t(m.x) < columns && std::size_t(m.y) < rows;
     };
