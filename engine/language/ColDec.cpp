@@ -1,6 +1,7 @@
 #include "engine/language/ColDec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr int componentLimit = 256;
@@ -11,14 +12,20 @@ ColDec::ColDec(Decoder& parent, int maxMarks) : CompDec(parent), max(maxMarks) {
 bool ColDec::Token(int kind, const String& text) {
     if (substate == inTriple)
         return inTripleToken(kind, text);
-    if (substate == afterString) {
-        if (kind == literalToken) {
-            newRow();
-            return markString(text);
-        }
+    if (substate == afterString)
         substate = ready;
-    }
     return whenReady(kind, text);
+}
+
+// A string of mark letters right after another starts a new row.
+bool ColDec::Literal(const char* letters, int length) {
+    if (substate == inTriple)
+        return false;
+    if (substate == afterString) {
+        newRow();
+        return markString(letters, length);
+    }
+    return max > 1 && markString(letters, length);
 }
 
 bool ColDec::whenReady(int kind, const String& text) {
@@ -27,8 +34,6 @@ bool ColDec::whenReady(int kind, const String& text) {
         return namedColour(text);
     case numberToken:
         return firstComponent(text);
-    case literalToken:
-        return max > 1 && markString(text);
     }
     if (text == "/") {
         newRow();
@@ -74,13 +79,17 @@ bool ColDec::inTripleToken(int kind, const String& text) {
     return belowMax();
 }
 
-bool ColDec::markString(const String& letters) {
-    const int taken = std::min(letters.Length(), max - count());
-    const std::size_t needed = registered.size() + static_cast<std::size_t>(taken);
+bool ColDec::markString(const char* letters, int length) {
+    const int taken = std::min(length, max - count());
+    const std::size_t first = registered.size();
+    const std::size_t needed = first + static_cast<std::size_t>(taken);
+    // Every mark takes a character at least: what is left of the text bounds them.
     if (needed > registered.capacity())
-        registered.reserve(std::max(needed, 2 * registered.capacity()));
+        registered.reserve(std::min(needed + std::strlen(pos), static_cast<std::size_t>(max)));
+    registered.resize(needed);
+    COLmark* mark = registered.data() + first;
     for (int i = 0; i < taken; ++i)
-        registered.push_back(COLmark{markColour(letters.c_str()[i]), at.x + i, at.y});
+        mark[i] = COLmark{markColour(letters[i]), at.x + i, at.y};
     if (taken > 0)
         advance(taken, registered.back().colour);
     substate = afterString;

@@ -6,6 +6,7 @@
 #include "engine/model/Colour.h"
 #include "engine/model/MarkList.h"
 
+#include <utility>
 #include <vector>
 
 // Reads colours and coloured marks: colour names, red-green-blue triples from 0 to 255, and
@@ -16,10 +17,12 @@ public:
     ColDec(Decoder& parent, int max);
 
     bool Token(int kind, const String& text) override;
+    bool Literal(const char* letters, int length) override;
 
     // The last allowed mark was read, or a sign other than "/" ended the marks.
     bool complete() const { return substate == completeState; }
-    MarkList marks() const { return MarkList(registered); }
+    // The marks read; the decoder holds none after.
+    MarkList marks() { return MarkList(std::move(registered)); }
     int count() const { return static_cast<int>(registered.size()); }
     // The colour of the last registered mark.
     ColourValue colour() const { return nextColour; }
@@ -32,7 +35,7 @@ private:
     bool inTripleToken(int kind, const String& text);
     bool namedColour(const String& word);
     bool firstComponent(const String& number);
-    bool markString(const String& letters);
+    bool markString(const char* letters, int length);
     void newRow();
     void registerMark(ColourValue colour);
     // Moves the place of the next mark on past marks just registered in this row.

@@ -1,5 +1,8 @@
 #include "engine/language/Decoder.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool isLetter(char c) {
@@ -37,6 +40,10 @@ bool Decoder::Token(int, const String&) {
     return true;
 }
 
+bool Decoder::Literal(const char* chars, int length) {
+    return Token(literalToken, String(chars, length));
+}
+
 bool Decoder::Option(char feature) const {
     return feature == '9';
 }
@@ -68,18 +75,26 @@ void Decoder::scanFromPos() {
         state = betweenTokens;
 }
 
-void Decoder::emitToken(int tokenKind, const String& text) {
+void Decoder::emitToken(int tokenKind, const char* chars, int length) {
     kind = tokenKind;
-    token = text;
+    tokenAt = chars;
+    tokenLength = length;
     state = betweenTokens;
-    // Token may let a component decoder take over the scan; its hand-back overwrites token
-    // (never text, which callers make for the call) and sets the state to go on from.
-    if (!Token(tokenKind, text) || cut)
+    // Token may let a component decoder take over the scan; its hand-back sets the token and
+    // the state to go on from.
+    const bool taken = tokenKind == literalToken ? Literal(chars, length)
+                                                 : Token(tokenKind, String(chars, length));
+    if (!taken || cut)
         state = stoppedState;
 }
 
-String Decoder::tokenUpTo(const char* end) const {
-    return String(start, static_cast<int>(end - start));
+void Decoder::emitUpTo(int tokenKind, const char* end) {
+    emitToken(tokenKind, start, static_cast<int>(end - start));
+}
+
+bool Decoder::tokenIs(const char* text) const {
+    return std::strlen(text) == static_cast<std::size_t>(tokenLength) &&
+           std::memcmp(tokenAt, text, static_cast<std::size_t>(tokenLength)) == 0;
 }
 
 int Decoder::stepBetweenTokens(char c) {
@@ -101,7 +116,7 @@ int Decoder::stepBetweenTokens(char c) {
     else if (c == '/')
         state = afterSlash;
     else if (!isWhite(c))
-        emitToken(signToken, String(1, c));
+        emitUpTo(signToken, pos + 1);
     return 1;
 }
 
@@ -117,7 +132,7 @@ int Decoder::stepAfterSlash(char c) {
     else if (c == '/')
         state = lineComment;
     else {
-        emitToken(signToken, "/");
+        emitUpTo(signToken, pos);
         return 0;
     }
     return 1;
@@ -140,7 +155,7 @@ int Decoder::stepLiteral(char c) {
     if (c == '\\')
         state = afterBackslash;
     else if (c == quote)
-        emitToken(literalToken, String(start + 1, static_cast<int>(pos - start - 1)));
+        emitToken(literalToken, start + 1, static_cast<int>(pos - start - 1));
     return 1;
 }
 
@@ -149,11 +164,8 @@ int Decoder::stepLiteral(char c) {
 int Decoder::literalRun(int limit) const {
     if (state != quoteLiteral && state != apostropheLiteral)
         return 0;
-    const char quote = state == quoteLiteral ? '"' : '\'';
-    int run = 0;
-    while (run < limit && pos[run] != quote && pos[run] != '\\' && pos[run] != '\0')
-        ++run;
-    return run;
+    const std::size_t run = std::strcspn(pos, state == quoteLiteral ? "\"\\" : "'\\");
+    return static_cast<int>(std::min(run, static_cast<std::size_t>(limit)));
 }
 
 int Decoder::stepAfterBackslash(char) {
@@ -168,7 +180,7 @@ int Decoder::stepNumber(char c) {
         state = fractionPart;
         return 1;
     }
-    emitToken(numberToken, tokenUpTo(pos));
+    emitUpTo(numberToken, pos);
     return 0;
 }
 
@@ -177,21 +189,22 @@ int Decoder::stepAfterMinus(char c) {
         state = integerPart;
         return 1;
     }
-    emitToken(signToken, "-");
+    emitUpTo(signToken, pos);
     return 0;
 }
 
 int Decoder::stepWord(char c) {
     if (isLetter(c) || c == '_' || (isDigit(c) && Option('9')))
         return 1;
-    emitToken(wordToken, tokenUpTo(pos));
+    emitUpTo(wordToken, pos);
     return 0;
 }
 
 void Decoder::copyScan(const Decoder& from) {
     state = from.state;
     kind = from.kind;
-    token = from.token;
+    tokenAt = from.tokenAt;
+    tokenLength = from.tokenLength;
     pos = from.pos;
     start = from.start;
     cut = from.cut;

@@ -23,6 +23,9 @@ public:
 
     // Handles one token; false refuses it and stops the scan. The decoder itself accepts all.
     virtual bool Token(int kind, const String& text);
+    // Handles a literal token, given as its characters between the quotes: Token of it unless
+    // a decoder reads them without a String.
+    virtual bool Literal(const char* chars, int length);
     // Whether a feature of the token syntax is on: '9' digits continue a word, '.' a number
     // may hold one decimal point, '-' a minus before a digit starts a number, '\'' an
     // apostrophe is a sign instead of opening a literal. The decoder itself answers '9' only.
@@ -55,11 +58,15 @@ protected:
     // take over its scan.
     int state = betweenTokens;
     int kind = wordToken;
-    String token;
+    // The last token's characters, within the scanned text.
+    const char* tokenAt = nullptr;
+    int tokenLength = 0;
     const char* pos = nullptr;
     const char* start = nullptr;
     const char* cut = nullptr;
 
+    bool tokenIs(const char* text) const;
+    String tokenText() const { return String(tokenAt, tokenLength); }
     // Scans on from pos in the current state.
     void scanFromPos();
     // Takes over the scanning state of another decoder.
@@ -81,9 +88,11 @@ private:
     int stepAfterMinus(char c);
     int stepWord(char c);
 
-    // Hands the token to Token and stops the scan when it is refused.
-    void emitToken(int tokenKind, const String& text);
-    String tokenUpTo(const char* end) const;
+    // Hands the token of length characters at chars to Token (a literal to Literal) and stops
+    // the scan when it is refused.
+    void emitToken(int tokenKind, const char* chars, int length);
+    // The token from start up to end.
+    void emitUpTo(int tokenKind, const char* end);
 };
 
 // A component decoder: for the arguments of one keyword it takes over the scan of its parent

@@ -46,7 +46,7 @@ KeywordArguments::Vertices KeywordArguments::readVertices(SubDec& d, int max, bo
         decoder.Resume(false);
         read = {decoder.count(), decoder.vertices(), decoder.a(), decoder.b(), false};
     }
-    read.endedBySlash = slashContinues && d.stopped() && d.kind == signToken && d.token == "/";
+    read.endedBySlash = slashContinues && d.stopped() && d.kind == signToken && d.tokenIs("/");
     d.takeBack(read.endedBySlash); // a "/" that starts the next group is used up
     return read;
 }

@@ -232,10 +232,10 @@ void SubDec::takeBack(bool consume) {
     if (consume)
         return;
     // A component that reads an apostrophe as a sign cannot form the literal it opens here.
-    if (kind == signToken && token == "'" && !Option('\''))
+    if (kind == signToken && tokenIs("'") && !Option('\''))
         pos = start;
     else
-        handedBack = HandedBack{kind, token};
+        handedBack = HandedBack{kind, tokenText()};
 }
 
 void SubDec::reportRefusal(const String& text) {

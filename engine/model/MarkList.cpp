@@ -1,6 +1,7 @@
 #include "engine/model/MarkList.h"
 
 #include <string>
+#include <utility>
 
 void MarkList::Add(const COLmark& mark) {
     if (!marks)
@@ -17,8 +18,22 @@ String MarkList::AsText() const {
     return text.c_str();
 }
 
+namespace {
+
+bool loose(const std::vector<COLmark>& marks) {
+    return marks.capacity() - marks.size() > marks.size() / 8;
+}
+
+} // namespace
+
+MarkList::MarkList(std::vector<COLmark>&& written)
+    : marks(std::make_shared<std::vector<COLmark>>(std::move(written))) {
+    if (loose(*marks))
+        *this = fitted();
+}
+
 MarkList MarkList::fitted() const {
-    if (!marks || marks->capacity() == marks->size())
+    if (!marks || !loose(*marks))
         return *this;
     MarkList exact;
     exact.marks = std::make_shared<std::vector<COLmark>>(marks->begin(), marks->end());

@@ -13,9 +13,8 @@
 class MarkList {
 public:
     MarkList() = default;
-    // The marks in storage of exactly their number.
-    explicit MarkList(const std::vector<COLmark>& written)
-        : marks(std::make_shared<std::vector<COLmark>>(written)) {}
+    // The marks, fitted.
+    explicit MarkList(std::vector<COLmark>&& written);
 
     void Add(const COLmark& mark);
     int Count() const { return marks ? static_cast<int>(marks->size()) : 0; }
@@ -23,7 +22,8 @@ public:
     const COLmark* end() const { return begin() + Count(); }
     // Each mark's colour text followed by a blank, the last one included.
     String AsText() const;
-    // The same marks in storage of exactly their size, for a list that is kept.
+    // The same marks in storage of at most an eighth more than their size, for a list that
+    // is kept.
     MarkList fitted() const;
 
 private:

@@ -13,7 +13,7 @@ template <class Component>
 class Harness : public Decoder {
 public:
     using Make = std::function<Component*(Decoder&)>;
-    using Look = std::function<void(const Component&)>;
+    using Look = std::function<void(Component&)>;
     Harness(Make make, Look look) : make(std::move(make)), look(std::move(look)) {}
 
     bool Token(int, const String&) override {
@@ -25,7 +25,7 @@ public:
         look(*component);
         refused = component->refused();
         delete component; // hands the scan back
-        refusedToken = token.c_str();
+        refusedToken = tokenText().c_str();
         return true;
     }
 
@@ -127,7 +127,7 @@ TEST(ColDec, ReadsColoursAndMarks) {
         std::string marks, dim;
         bool complete = false;
         Harness<ColDec> parent([&](Decoder& p) { return new ColDec(p, c.max); },
-                               [&](const ColDec& d) {
+                               [&](ColDec& d) {
                                    marks = d.marks().AsText().c_str();
                                    dim = textOf(d.dim()).c_str();
                                    complete = d.complete();
@@ -143,7 +143,7 @@ TEST(ColDec, ReadsColoursAndMarks) {
 TEST(ColDec, MarkPositionsCountRowsFromZero) {
     MarkList marks;
     Harness<ColDec> parent([](Decoder& p) { return new ColDec(p, 9999); },
-                           [&](const ColDec& d) { marks = d.marks(); });
+                           [&](ColDec& d) { marks = d.marks(); });
     parent.Scan("go 'WN' 'B';");
     ASSERT_EQ(marks.Count(), 3);
     const COLmark& third = marks.begin()[2];

@@ -196,7 +196,7 @@ public:
         // The component stopped this scan after the token it refused; take that token as
         // the component read it and scan on.
         state = betweenTokens;
-        return RecordingDecoder::Token(this->kind, token);
+        return RecordingDecoder::Token(this->kind, tokenText());
     }
     bool refused = false;
 };
