@@ -86,10 +86,8 @@ bool ColDec::markString(const char* letters, int length) {
     // Every mark takes a character at least: what is left of the text bounds them.
     if (needed > registered.capacity())
         registered.reserve(std::min(needed + std::strlen(pos), static_cast<std::size_t>(max)));
-    registered.resize(needed);
-    COLmark* mark = registered.data() + first;
     for (int i = 0; i < taken; ++i)
-        mark[i] = COLmark{markColour(letters[i]), at.x + i, at.y};
+        registered.push_back(COLmark{markColour(letters[i]), at.x + i, at.y});
     if (taken > 0)
         advance(taken, registered.back().colour);
     substate = afterString;
