@@ -2,6 +2,7 @@
 
 #include "engine/presentation/CellSpans.h"
 #include "engine/presentation/Regions.h"
+#include "engine/presentation/ShapedTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <QFontDatabase>
@@ -82,9 +84,6 @@ bool isBold(int8_t symbol) {
     return symbol == 'B' || symbol == 'b';
 }
 
-// Texts whose glyphs are kept per font; the kept ones are forgotten beyond this many.
-constexpr qsizetype maxShapedTexts = 256;
-
 bool printableAscii(const String& text) {
     for (const char* c = text.c_str(); *c; ++c)
         if (*c < ' ' || *c > '~')
@@ -116,17 +115,15 @@ int fittingPixelSize(QFont font, int32_t cell, const QPaintDevice* device) {
     return pixels;
 }
 
-// A font and the height of the cell each line of it fills.
+// A font, its metrics on the image and the height of the cell each line of it fills.
 struct CellFont {
     QFont font;
-    int32_t cell;
-};
-
-// Metrics of a font and its cell height.
-struct Measure {
     QFontMetrics metrics;
     int32_t cell;
 };
+
+// What setFont is asked for: face, size and boldness.
+using FontWish = std::tuple<std::string, int32_t, bool>;
 
 VX extentIn(const QFontMetrics& metrics, int32_t cell, const String& text) {
     return VX{metrics.horizontalAdvance(qtText(text)), cell};
@@ -232,15 +229,18 @@ struct Canvas::Impl {
     // The lines added, in order, in one call: each is drawn as on its own.
     void drawLines();
     void setTransparent();
-    // The font setFont selects; none when it keeps the current one. A face's size is its
-    // cell height; the system font's cell is its own ascent + descent.
-    std::optional<CellFont> fontOf(const String& face, int32_t size, bool bold);
-    // The measure of the font setFont(face, size, false) would select.
-    const Measure& measureIn(const String& face, int32_t size);
-    // drawText of the painter, with the glyphs of what it drew before in this font.
-    void paintText(QPoint baseline, const String& text);
+    // The font setFont selects, made once; none when it keeps the current one. A face's size
+    // is its cell height; the system font's cell is its own ascent + descent.
+    const CellFont* fontOf(const String& face, int32_t size, bool bold);
+    static CellFont makeFont(const FontWish& wish, const QPaintDevice* device);
+    // The font setFont(face, size, false) would select.
+    const CellFont& measureIn(const String& face, int32_t size);
+    // The painter's font from now on.
+    void selectFont(const CellFont& font);
+    // The kept glyphs of a text of printable ASCII; none for others.
+    const ShapedTexts::Glyphs* glyphsOf(const String& text, const QString& line);
     // The pixels a text drawn at the baseline may change.
-    QRect textArea(QPoint baseline, const String& text);
+    QRect textArea(QPoint baseline, const QString& line, const ShapedTexts::Glyphs* glyphs);
 
     QImage image;
     QPainter painter;
@@ -273,7 +273,8 @@ struct Canvas::Impl {
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     QColor textColour;
     bool opaque = false;
-    int32_t fontCell = 0; // of the painter's font
+    // The painter's font: a new context's, or one of fonts.
+    const CellFont* font = nullptr;
 
     // The background fillBackground asked for and nothing has drawn over yet.
     ColourValue pendingBackground = colourNone;
@@ -285,29 +286,15 @@ struct Canvas::Impl {
         QRgb colour;
     };
     std::vector<Run> runs;
-    // Texts shaped in the font they were last drawn in: the glyphs, and the ascent of the line
-    // they stand on.
-    struct Shaped {
-        QList<QGlyphRun> runs;
-        qreal ascent;
-        qreal descent;
-        qreal advance;
-        // Where the glyphs' ink lies, from the line's upper left corner.
-        QRectF ink;
-    };
-    // The shaped glyphs of a text of printable ASCII in the painter's font.
-    const Shaped& shapedText(const QString& line);
-    QFont shapedFont;
-    QHash<QString, Shaped> shaped;
+    ShapedTexts shapes;
+    // Whether shapes has the painter's font selected.
+    bool shapesSelected = false;
     std::vector<QLine> lines;
 
-    // The font that texts were last measured in, apart from the painter's.
-    std::optional<Measure> measured;
-    bool measuredFont = false;
-    String measuredFace;
-    int32_t measuredSize = 0;
-    // The pixel size of each face and cell height, measured once.
-    std::map<std::pair<std::string, int32_t>, int> pixelSizes;
+    // A new context's font.
+    std::optional<CellFont> contextFont;
+    // What setFont made of each wish; none: that wish keeps the font.
+    std::map<FontWish, std::optional<CellFont>> fonts;
 };
 
 Canvas::Impl::Impl(VX size) {
@@ -335,7 +322,10 @@ void Canvas::Impl::begin(VX size) {
     mode = QPainter::CompositionMode_SourceOver;
     textColour = Qt::black;
     opaque = false;
-    fontCell = painter.fontMetrics().height();
+    if (!contextFont)
+        contextFont.emplace(CellFont{painter.font(), QFontMetrics(painter.font(), &image),
+                                     QFontMetrics(painter.font(), &image).height()});
+    selectFont(*contextFont);
 }
 
 void Canvas::Impl::end() {
@@ -678,56 +668,37 @@ void Canvas::Impl::drawLines() {
                 [&] { painter.drawLines(lines.data(), static_cast<int>(lines.size())); });
 }
 
-// Shaping a text costs far more than drawing its glyphs, and a picture draws the same texts
-// again and again. The glyphs drawn as they are give drawText's pixels for texts of printable
-// ASCII on a transparent background, which is where they are used.
-void Canvas::Impl::paintText(QPoint baseline, const String& text) {
-    const QString line = qtText(text);
-    if (opaque || !printableAscii(text))
-        return painter.drawText(baseline, line);
-    const Shaped& glyphs = shapedText(line);
-    for (const QGlyphRun& run : glyphs.runs)
-        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
-}
-
-const Canvas::Impl::Shaped& Canvas::Impl::shapedText(const QString& line) {
-    if (!(painter.font() == shapedFont) || shaped.size() >= maxShapedTexts) {
-        shapedFont = painter.font();
-        shaped.clear();
-    }
-    auto found = shaped.find(line);
-    if (found != shaped.end())
-        return *found;
-    QTextLayout layout(line, shapedFont);
-    layout.beginLayout();
-    const QTextLine laid = layout.createLine();
-    layout.endLayout();
-    Shaped glyphs{layout.glyphRuns(), laid.ascent(), laid.descent(), laid.naturalTextWidth(),
-                  QRectF()};
-    for (const QGlyphRun& run : glyphs.runs)
-        glyphs.ink |= run.boundingRect();
-    return *shaped.insert(line, glyphs);
+const ShapedTexts::Glyphs* Canvas::Impl::glyphsOf(const String& text, const QString& line) {
+    if (!printableAscii(text))
+        return nullptr;
+    if (!std::exchange(shapesSelected, true))
+        shapes.select(painter.font());
+    return &shapes.of(line);
 }
 
 // With a pixel more all round for the edges that smoothing touches: the ink of the glyphs,
-// and of an opaque text the box of its line, which its background fills. Texts of printable
-// ASCII are measured once in their font, as paintText shapes them.
-QRect Canvas::Impl::textArea(QPoint baseline, const String& text) {
-    const QString line = qtText(text);
+// and of an opaque text the box of its line, which its background fills.
+QRect Canvas::Impl::textArea(QPoint baseline, const QString& line,
+                             const ShapedTexts::Glyphs* glyphs) {
     QRectF area;
-    if (printableAscii(text)) {
-        const Shaped& glyphs = shapedText(line);
-        const QPointF top(baseline.x(), baseline.y() - glyphs.ascent);
-        area = glyphs.ink.translated(top);
+    if (glyphs != nullptr) {
+        const QPointF top(baseline.x(), baseline.y() - glyphs->ascent);
+        area = glyphs->ink.translated(top);
         if (opaque)
-            area |= QRectF(top, QSizeF(glyphs.advance, glyphs.ascent + glyphs.descent));
+            area |= QRectF(top, QSizeF(glyphs->advance, glyphs->ascent + glyphs->descent));
     } else {
-        const QFontMetrics metrics = painter.fontMetrics();
+        const QFontMetrics& metrics = font->metrics;
         area = QRectF(metrics.boundingRect(line).translated(baseline)) |
                QRectF(baseline.x(), baseline.y() - metrics.ascent(),
                       metrics.horizontalAdvance(line), metrics.height());
     }
     return area.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void Canvas::Impl::selectFont(const CellFont& chosen) {
+    painter.setFont(chosen.font);
+    font = &chosen;
+    shapesSelected = false;
 }
 
 void Canvas::Impl::setTransparent() {
@@ -737,34 +708,35 @@ void Canvas::Impl::setTransparent() {
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-std::optional<CellFont> Canvas::Impl::fontOf(const String& face, int32_t size, bool bold) {
-    if (face.Length() == 0) {
-        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        return CellFont{system, QFontMetrics(system, &image).height()};
+const CellFont* Canvas::Impl::fontOf(const String& face, int32_t size, bool bold) {
+    FontWish wish{face.c_str(), face.Length() == 0 ? 0 : size, face.Length() == 0 ? false : bold};
+    auto found = fonts.find(wish);
+    if (found == fonts.end()) {
+        std::optional<CellFont> made;
+        if (face.Length() == 0 || size >= 1)
+            made.emplace(makeFont(wish, &image));
+        found = fonts.emplace(std::move(wish), std::move(made)).first;
     }
-    if (size < 1)
-        return std::nullopt;
-    QFont font(qtText(face));
-    font.setStyleHint(QFont::SansSerif);
-    const auto [known, isNew] = pixelSizes.try_emplace({face.c_str(), size}, 0);
-    if (isNew)
-        known->second = fittingPixelSize(font, size, &image);
-    font.setPixelSize(known->second);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return CellFont{font, size};
+    return found->second ? &*found->second : nullptr;
 }
 
-const Measure& Canvas::Impl::measureIn(const String& face, int32_t size) {
-    if (measured && measuredFont && measuredFace == face && measuredSize == size)
-        return *measured;
-    const std::optional<CellFont> font = fontOf(face, size, false);
-    measured.emplace(font ? Measure{QFontMetrics(font->font, &image), font->cell}
-                          : Measure{QFontMetrics(painter.font(), &image), fontCell});
-    // The painter's font changes with the drawing: only a font of its own is kept.
-    measuredFont = font.has_value();
-    measuredFace = face;
-    measuredSize = size;
-    return *measured;
+CellFont Canvas::Impl::makeFont(const FontWish& wish, const QPaintDevice* device) {
+    const auto& [face, size, bold] = wish;
+    if (face.empty()) {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        const QFontMetrics metrics(system, device);
+        return CellFont{system, metrics, metrics.height()};
+    }
+    QFont font(QString::fromLatin1(face.c_str()));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(fittingPixelSize(font, size, device));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return CellFont{font, QFontMetrics(font, device), size};
+}
+
+const CellFont& Canvas::Impl::measureIn(const String& face, int32_t size) {
+    const CellFont* chosen = fontOf(face, size, false);
+    return chosen != nullptr ? *chosen : *font;
 }
 
 Canvas::Canvas(int32_t width, int32_t height)
@@ -910,10 +882,9 @@ void Canvas::outline(bool on) {
 }
 
 void Canvas::setFont(const String& face, int32_t size, bool bold) {
-    if (const std::optional<CellFont> font = d->fontOf(face, size, bold)) {
-        d->painter.setFont(font->font);
-        d->fontCell = font->cell;
-    }
+    const CellFont* font = d->fontOf(face, size, bold);
+    if (font != nullptr && font != d->font)
+        d->selectFont(*font);
 }
 
 void Canvas::setTextColours(ColourValue foreground, ColourValue background) {
@@ -1007,29 +978,40 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
 }
 
 void Canvas::drawText(VX p, const String& text) {
-    const int top = bounded(d->edgeRow(p.y) - d->fontCell);
-    const QPoint baseline(bounded(p.x), top + d->painter.fontMetrics().ascent());
-    if (d->tracked != nullptr)
-        d->touch(d->textArea(baseline, text));
+    if (d->tracked == nullptr && !d->draws())
+        return;
+    const int top = bounded(d->edgeRow(p.y) - d->font->cell);
+    const QPoint baseline(bounded(p.x), top + d->font->metrics.ascent());
+    const QString line = qtText(text);
+    const ShapedTexts::Glyphs* glyphs = d->glyphsOf(text, line);
+    const QRect area = d->textArea(baseline, line, glyphs);
+    d->touch(area);
     if (!d->draws())
         return;
     d->settleBackground();
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
-        d->paintWithin([&] { return d->textArea(baseline, text); },
-                       [&] { d->paintText(baseline, text); });
+        // The kept glyphs drawn as they are give drawText's pixels on a transparent background.
+        d->paintWithin([&] { return area; },
+                       [&] {
+                           if (glyphs == nullptr || d->opaque)
+                               return d->painter.drawText(baseline, line);
+                           for (const QGlyphRun& run : glyphs->runs)
+                               d->painter.drawGlyphRun(
+                                   QPointF(baseline.x(), baseline.y() - glyphs->ascent), run);
+                       });
     });
     d->painter.setPen(before);
 }
 
 VX Canvas::textExtent(const String& text) const {
-    return extentIn(d->painter.fontMetrics(), d->fontCell, text);
+    return extentIn(d->font->metrics, d->font->cell, text);
 }
 
 VX Canvas::textExtent(const String& text, const String& face, int32_t size) const {
-    const Measure& measure = d->measureIn(face, size);
-    return extentIn(measure.metrics, measure.cell, text);
+    const CellFont& font = d->measureIn(face, size);
+    return extentIn(font.metrics, font.cell, text);
 }
 
 int32_t Canvas::lineHeight(const String& face, int32_t size) const {
