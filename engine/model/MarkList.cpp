@@ -1,5 +1,6 @@
 #include "engine/model/MarkList.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,25 @@ String MarkList::AsText() const {
     for (const COLmark& mark : *this)
         text += (textOf(mark) + " ").c_str();
     return text.c_str();
+}
+
+// Without a branch per cell: the grid's arrays are the largest primitives there are.
+CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+    bool anyColoured = false;
+    for (const COLmark& cell : cells)
+        anyColoured |= cell.colour != colourNone;
+    if (columns == 0 || cells.size() != columns * rows)
+        return CellOrder{false, false, anyColoured};
+    uint32_t misplaced = 0;
+    bool everyColoured = true;
+    const COLmark* cell = cells.data();
+    for (std::size_t row = 0; row < rows; ++row)
+        for (std::size_t column = 0; column < columns; ++column, ++cell) {
+            misplaced |= uint32_t(cell->x) ^ uint32_t(column);
+            misplaced |= uint32_t(cell->y) ^ uint32_t(row);
+            everyColoured &= cell->colour != colourNone;
+        }
+    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured};
 }
 
 namespace {

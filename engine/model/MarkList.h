@@ -3,8 +3,22 @@
 #include "core/String.h"
 #include "engine/model/Colour.h"
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
+
+// How marks lie in a columns × rows grid, found in one pass over them.
+struct CellOrder {
+    // In the grid's order, row after row: cells[r × columns + c] is the cell of column c and
+    // row r.
+    bool inGrid = false;
+    // inGrid, each with a colour.
+    bool fillsEveryCell = false;
+    // Some mark has a colour.
+    bool anyColoured = false;
+};
+CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
 
 // The marks of an array in the order they were written, stored flat: one COLmark per cell,
 // without an element object or a node each (an array of the Life game is remade every
@@ -20,6 +34,8 @@ public:
     int Count() const { return marks ? static_cast<int>(marks->size()) : 0; }
     const COLmark* begin() const { return marks ? marks->data() : nullptr; }
     const COLmark* end() const { return begin() + Count(); }
+    // The storage of the marks: while it is held, begin() to end() stay valid.
+    std::shared_ptr<const void> storage() const { return marks; }
     // Each mark's colour text followed by a blank, the last one included.
     String AsText() const;
     // The same marks in storage of at most an eighth more than their size, for a list that

@@ -1,6 +1,9 @@
 #include "engine/model/Prim.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace {
@@ -78,6 +81,17 @@ String Text::valueText(TextForm form) const {
 
 String Image::valueText(TextForm form) const {
     return textOf(anchor, form) + " " + (form == TextForm::save ? literalOf(value, form) : value);
+}
+
+Array::Array(const MarkList& marks, const VX& dim) : Prim(marks.fitted()), dim(dim) {
+    const VX cells = grid();
+    order = orderOf(std::span(value.begin(), value.end()), static_cast<std::size_t>(cells.x),
+                    static_cast<std::size_t>(cells.y));
+}
+
+VX Array::grid() const {
+    const int32_t count = value.Count();
+    return VX{std::clamp(dim.x, 0, count), std::clamp(dim.y, 0, count)};
 }
 
 String Array::valueText(TextForm form) const {

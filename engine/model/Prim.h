@@ -90,10 +90,11 @@ public:
     VXXF anchor;
 };
 
-// Coloured cells (the value, in the order written) of an array dim columns by rows.
+// Coloured cells (the value, in the order written) of an array dim columns by rows; both are
+// fixed when it is made.
 class Array : public Prim<MarkList, keyArray> {
 public:
-    Array(const MarkList& marks, const VX& dim) : Prim(marks.fitted()), dim(dim) {}
+    Array(const MarkList& marks, const VX& dim);
     Array(const Array&) = default;
     ~Array() override { traceDestroyed(); }
 
@@ -103,6 +104,10 @@ public:
     // length of colour numbers, for an array whose save form is too long to read back.
     String letteredText() const;
     std::unique_ptr<SubItem> clone() const override { return std::make_unique<Array>(*this); }
+    // The columns and rows of dim that marks can fill: no more than there are marks.
+    VX grid() const;
 
     VX dim;
+    // How the marks lie in grid(), found once: a presentation draws them again and again.
+    CellOrder order;
 };

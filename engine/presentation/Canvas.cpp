@@ -196,7 +196,7 @@ struct Canvas::Impl {
     void fillCellsIn(const QRect& area, const CellFill& fill);
     // Tracks a fillCells, with what it drew when it is the first operation.
     void trackCells(std::vector<Span> columns, std::vector<Span> rows,
-                    std::span<const COLmark> cells);
+                    std::span<const COLmark> cells, std::shared_ptr<const void> storage);
     void fillBand(const QRect& area, Span rows, std::span<const COLmark> cells,
                   const std::vector<Span>& columns);
     std::optional<Span> drawBandRow(const QRect& area, int y, std::span<const COLmark> cells,
@@ -506,15 +506,21 @@ void Canvas::Impl::fillCellsIn(const QRect& area, const CellFill& fill) {
 }
 
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
-                              std::span<const COLmark> cells) {
+                              std::span<const COLmark> cells, std::shared_ptr<const void> storage) {
     const Span across = spanOfAll(columns), down = spanOfAll(rows);
-    // Larger grids are damaged whole: copying their cells costs about what drawing them does.
+    // Larger grids are damaged whole: comparing their cells costs about what drawing them does.
     constexpr std::size_t mostCellsKept = 4096;
     const bool keep = tracked->operations == 0 && cells.size() <= mostCellsKept;
     touch(QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1)));
-    if (keep)
-        tracked->cells = std::make_shared<const DrawnCells>(
-            DrawnCells{std::move(columns), std::move(rows), {cells.begin(), cells.end()}});
+    if (!keep)
+        return;
+    if (!storage) {
+        auto copy = std::make_shared<const std::vector<COLmark>>(cells.begin(), cells.end());
+        cells = *copy;
+        storage = std::move(copy);
+    }
+    tracked->cells = std::make_shared<const DrawnCells>(
+        DrawnCells{std::move(columns), std::move(rows), cells, std::move(storage)});
 }
 
 // A band is the cells of one row: they share their pixel rows, so writing row after row, each
@@ -813,9 +819,10 @@ void Canvas::fillBackground(ColourValue colour) {
 }
 
 void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
-                       std::optional<CellOrder> order) {
-    if (std::none_of(cells.begin(), cells.end(),
-                     [](const COLmark& c) { return c.colour != colourNone; }))
+                       std::optional<CellOrder> order, std::shared_ptr<const void> storage) {
+    if (order ? !order->anyColoured
+              : std::none_of(cells.begin(), cells.end(),
+                             [](const COLmark& c) { return c.colour != colourNone; }))
         return;
     d->setTransparent();
     if (d->dry && d->tracked == nullptr)
@@ -836,7 +843,7 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
             d->fillCellsIn(area, fill);
     }
     if (d->tracked != nullptr)
-        d->trackCells(std::move(columns), std::move(rows), cells);
+        d->trackCells(std::move(columns), std::move(rows), cells, std::move(storage));
 }
 
 void Canvas::setPen(ColourValue colour, int8_t symbol) {
@@ -1053,6 +1060,10 @@ void Canvas::track(Tracked* into) {
 
 void Canvas::setDry(bool dry) {
     d->dry = dry;
+}
+
+bool Canvas::idle() const {
+    return d->dry && d->tracked == nullptr;
 }
 
 void Canvas::restrict(const QRegion* region) {

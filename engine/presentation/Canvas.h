@@ -49,11 +49,13 @@ struct CellGrid {
     std::vector<VX> rows;
 };
 
-// What one fillCells drew: where its columns and rows lay on the image, and its cells.
+// What one fillCells drew: where its columns and rows lay on the image, and its cells, which
+// storage holds.
 struct DrawnCells {
     std::vector<Span> columns;
     std::vector<Span> rows;
-    std::vector<COLmark> cells;
+    std::span<const COLmark> cells;
+    std::shared_ptr<const void> storage;
 };
 
 // Where drawing operations landed, in device pixels of the image: every pixel they may have
@@ -113,9 +115,11 @@ public:
     void fillBackground(ColourValue colour);
     // fillRect of each cell's rectangle in its colour, in order (colour none fills nothing),
     // written by pixel rows; the column and row of every cell lie in the grid. order: the
-    // cells' orderOf in the grid, when the caller has found it.
+    // cells' orderOf in the grid, when the caller has found it. storage: what holds the
+    // cells, when the caller can share it; tracking keeps a copy of them otherwise.
     void fillCells(const CellGrid& grid, std::span<const COLmark> cells,
-                   std::optional<CellOrder> order = std::nullopt);
+                   std::optional<CellOrder> order = std::nullopt,
+                   std::shared_ptr<const void> storage = nullptr);
     // A colour of none changes nothing at all.
     void setPen(ColourValue colour, int8_t symbol);
     void setFill(ColourValue colour, int8_t symbol);
@@ -167,6 +171,8 @@ public:
     void track(Tracked* into);
     // Dry, drawing operations only track; the image stays as it is.
     void setDry(bool dry);
+    // Dry and tracking nothing: drawing operations only leave their settings.
+    bool idle() const;
     // From now on drawing stays within region, as well as within the clip; none: within the
     // clip alone. A whole-area fill then fills the region at once.
     void restrict(const QRegion* region);

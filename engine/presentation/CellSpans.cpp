@@ -48,22 +48,6 @@ Span spanOfAll(const std::vector<Span>& spans) {
     return all;
 }
 
-// Without a branch per cell: the grid's arrays are the largest primitives there are.
-CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
-    if (columns == 0 || cells.size() != columns * rows)
-        return CellOrder{false, false};
-    uint32_t misplaced = 0;
-    bool everyColoured = true;
-    const COLmark* cell = cells.data();
-    for (std::size_t row = 0; row < rows; ++row)
-        for (std::size_t column = 0; column < columns; ++column, ++cell) {
-            misplaced |= uint32_t(cell->x) ^ uint32_t(column);
-            misplaced |= uint32_t(cell->y) ^ uint32_t(row);
-            everyColoured &= cell->colour != colourNone;
-        }
-    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured};
-}
-
 SpanOrder spanOrder(const std::vector<Span>& spans) {
     return ascending(spans)    ? SpanOrder::ascending
            : descending(spans) ? SpanOrder::descending

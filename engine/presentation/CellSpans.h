@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/Colour.h"
+#include "engine/model/MarkList.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,16 +26,6 @@ struct Span {
 Span unionWithoutGaps(const std::vector<Span>& spans);
 // The span from the lowest to the highest end of the spans, gaps and all.
 Span spanOfAll(const std::vector<Span>& spans);
-
-// How cells lie in a columns × rows grid, found in one pass over them.
-struct CellOrder {
-    // In the grid's order, row after row: cells[r × columns + c] is the cell of column c and
-    // row r.
-    bool inGrid = false;
-    // inGrid, each with a colour.
-    bool fillsEveryCell = false;
-};
-CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
 
 // Indexes first up to, not including, last.
 struct IndexRange {

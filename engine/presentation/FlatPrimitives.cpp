@@ -161,13 +161,11 @@ private:
 // the grid's order, as statements make them, are looked at once before they are drawn: an
 // array of thousands of cells is read from memory at the speed of drawing it.
 void drawCells(Canvas& canvas, const ArrayGrid& grid, const Array& array) {
-    const int32_t count = array.value.Count();
-    const CellGrid edges =
-        grid.edges(std::clamp(array.dim.x, 0, count), std::clamp(array.dim.y, 0, count));
+    const CellGrid edges = grid.edges(array.grid().x, array.grid().y);
     const std::size_t columns = edges.columns.size(), rows = edges.rows.size();
     const std::span<const COLmark> all(array.value.begin(), array.value.end());
-    if (const CellOrder order = orderOf(all, columns, rows); order.inGrid)
-        return canvas.fillCells(edges, all, order);
+    if (array.order.inGrid)
+        return canvas.fillCells(edges, all, array.order, array.value.storage());
     const auto inGrid = [columns, rows](const COLmark& m) {
         return m.x >= 0 && m.y >= 0 && std::size_t(m.x) < columns && std::size_t(m.y) < rows;
     };
@@ -336,6 +334,13 @@ Reach drawArray(const Array& item, const PresentState& state) {
     Canvas* canvas = state.canvas();
     if (canvas == nullptr || grid.empty())
         return Reach::anywhere();
+    // Drawing changes nothing here but the text background, which drawn cells leave
+    // transparent.
+    if (canvas->idle()) {
+        if (item.order.anyColoured)
+            canvas->setTextColours(colourNone, colourNone);
+        return Reach::anywhere();
+    }
     drawCells(*canvas, grid, item);
     return Reach::anywhere();
 }
