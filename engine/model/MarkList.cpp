@@ -25,7 +25,7 @@ CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size
     for (const COLmark& cell : cells)
         anyColoured |= cell.colour != colourNone;
     if (columns == 0 || cells.size() != columns * rows)
-        return CellOrder{false, false, anyColoured};
+        return CellOrder{false, false, anyColoured, {}};
     uint32_t misplaced = 0;
     bool everyColoured = true;
     const COLmark* cell = cells.data();
@@ -35,7 +35,20 @@ CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size
             misplaced |= uint32_t(cell->y) ^ uint32_t(row);
             everyColoured &= cell->colour != colourNone;
         }
-    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured};
+    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured, {}};
+}
+
+std::vector<uint64_t> colouredBits(std::span<const COLmark> cells) {
+    std::vector<uint64_t> bits((cells.size() + 63) / 64);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool coloured = cells[i].colour != colourNone;
+        bits[i / 64] |= uint64_t{coloured} << (i % 64);
+        count += coloured;
+    }
+    if (2 * count > cells.size())
+        bits.clear();
+    return bits;
 }
 
 namespace {

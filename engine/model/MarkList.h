@@ -4,6 +4,7 @@
 #include "engine/model/Colour.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,8 +18,14 @@ struct CellOrder {
     bool fillsEveryCell = false;
     // Some mark has a colour.
     bool anyColoured = false;
+    // Of cells most of which have no colour, when found: one bit for each, cell i at bit
+    // i % 64 of word i / 64, whether it has a colour. The bits hold the order's cells only.
+    std::span<const uint64_t> coloured;
 };
 CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
+// The bits of CellOrder::coloured of the cells; none when they would not save looking at most
+// of them.
+std::vector<uint64_t> colouredBits(std::span<const COLmark> cells);
 
 // The marks of an array in the order they were written, stored flat: one COLmark per cell,
 // without an element object or a node each (an array of the Life game is remade every

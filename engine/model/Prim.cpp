@@ -85,8 +85,10 @@ String Image::valueText(TextForm form) const {
 
 Array::Array(const MarkList& marks, const VX& dim) : Prim(marks.fitted()), dim(dim) {
     const VX cells = grid();
-    order = orderOf(std::span(value.begin(), value.end()), static_cast<std::size_t>(cells.x),
-                    static_cast<std::size_t>(cells.y));
+    const std::span<const COLmark> kept(value.begin(), value.end());
+    order = orderOf(kept, static_cast<std::size_t>(cells.x), static_cast<std::size_t>(cells.y));
+    coloured = std::make_shared<const std::vector<uint64_t>>(colouredBits(kept));
+    order.coloured = *coloured;
 }
 
 VX Array::grid() const {

@@ -8,6 +8,10 @@
 #include "engine/model/MarkList.h"
 #include "engine/model/SubItem.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 class SubPic;
 
 // The keys whose template class only serves as the base of a class of its own (Text,
@@ -109,5 +113,9 @@ public:
 
     VX dim;
     // How the marks lie in grid(), found once: a presentation draws them again and again.
+    // Its bits are shared with the array's copies.
     CellOrder order;
+
+private:
+    std::shared_ptr<const std::vector<uint64_t>> coloured;
 };

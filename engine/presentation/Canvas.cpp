@@ -1,6 +1,7 @@
 #include "engine/presentation/Canvas.h"
 
 #include "engine/presentation/CellSpans.h"
+#include "engine/presentation/CellWriter.h"
 #include "engine/presentation/Regions.h"
 #include "engine/presentation/ShapedTexts.h"
 
@@ -30,10 +31,6 @@ namespace {
 int bounded(int64_t v) {
     constexpr int64_t limit = canvasCoordinateLimit;
     return static_cast<int>(std::clamp(v, -limit, limit));
-}
-
-QRgb rgbOf(ColourValue c) {
-    return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
 }
 
 QColor colourOf(ColourValue c) {
@@ -154,21 +151,6 @@ void ColourMatrix::set(int32_t x, int32_t y, ColourValue colour) {
     cells[index(x, y)] = colour;
 }
 
-namespace {
-
-// Cells to fill over the spans of their grid, with what is found of them once for every area
-// they are filled in.
-struct CellFill {
-    const std::vector<Span>& columns;
-    const std::vector<Span>& rows;
-    std::span<const COLmark> cells;
-    bool inGrid;
-    SpanOrder columnOrder;
-    SpanOrder rowOrder;
-};
-
-} // namespace
-
 struct Canvas::Impl {
     explicit Impl(VX size);
     ~Impl();
@@ -192,17 +174,9 @@ struct Canvas::Impl {
                      const CellOrder& order) const;
     // Fills a pending background, all of it but the area kept.
     void settleBackground(const QRect& kept = QRect());
-    // The cells' pixels within one of the areas pixel writes land in.
-    void fillCellsIn(const QRect& area, const CellFill& fill);
     // Tracks a fillCells, with what it drew when it is the first operation.
     void trackCells(std::vector<Span> columns, std::vector<Span> rows,
                     std::span<const COLmark> cells, std::shared_ptr<const void> storage);
-    void fillBand(const QRect& area, Span rows, std::span<const COLmark> cells,
-                  const std::vector<Span>& columns);
-    std::optional<Span> drawBandRow(const QRect& area, int y, std::span<const COLmark> cells,
-                                    const std::vector<Span>& columns);
-    void collectRuns(const QRect& area, std::span<const COLmark> cells,
-                     const std::vector<Span>& columns);
     QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     // Sets writable, the areas and the painter's clip from the clip and the limit.
@@ -280,12 +254,7 @@ struct Canvas::Impl {
     ColourValue pendingBackground = colourNone;
     // Where it fills: the image, or the region drawing was limited to when it was asked for.
     std::vector<QRect> pendingAreas;
-    // The pixels of a band's row as fillBand writes them, kept to save allocations.
-    struct Run {
-        Span span;
-        QRgb colour;
-    };
-    std::vector<Run> runs;
+    CellWriter cells;
     ShapedTexts shapes;
     // Whether shapes has the painter's font selected.
     bool shapesSelected = false;
@@ -317,6 +286,7 @@ void Canvas::Impl::begin(VX size) {
     painter.begin(&image);
     bits = image.bits();
     bytesPerLine = image.bytesPerLine();
+    cells.setImage(bits, bytesPerLine);
     clip.reset();
     applyClip();
     mode = QPainter::CompositionMode_SourceOver;
@@ -412,18 +382,6 @@ void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
         }
 }
 
-namespace {
-
-// Four pixels per store: the compiler does not vectorise a fill of unknown length at -O2.
-void fillRow(QRgb* pixels, int count, QRgb value) {
-    const QRgb four[4] = {value, value, value, value};
-    for (; count >= 4; count -= 4, pixels += 4)
-        std::memcpy(pixels, four, sizeof four);
-    std::fill_n(pixels, count, value);
-}
-
-} // namespace
-
 void Canvas::Impl::writeArea(const QRect& target, ColourValue colour) {
     for (const QRect& area : areas)
         writePixels(target & area, colour);
@@ -484,27 +442,6 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
             writePixels(part & area, colour);
 }
 
-// Cells in the order of their grid need only be looked at where the area lies; others are
-// taken band by band, as they come.
-void Canvas::Impl::fillCellsIn(const QRect& area, const CellFill& fill) {
-    const std::vector<Span>& columns = fill.columns;
-    const std::span<const COLmark> cells = fill.cells;
-    if (fill.inGrid) {
-        const IndexRange across = meeting(columns, fill.columnOrder, area.left(), area.right() + 1);
-        const IndexRange down = meeting(fill.rows, fill.rowOrder, area.top(), area.bottom() + 1);
-        for (std::size_t r = down.first; r < down.last; ++r)
-            fillBand(area, fill.rows[r],
-                     cells.subspan(r * columns.size() + across.first, across.last - across.first),
-                     columns);
-        return;
-    }
-    for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
-        for (end = first + 1; end < cells.size() && cells[end].y == cells[first].y;)
-            ++end;
-        fillBand(area, fill.rows[cells[first].y], cells.subspan(first, end - first), columns);
-    }
-}
-
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
                               std::span<const COLmark> cells, std::shared_ptr<const void> storage) {
     const Span across = spanOfAll(columns), down = spanOfAll(rows);
@@ -521,68 +458,6 @@ void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
     }
     tracked->cells = std::make_shared<const DrawnCells>(
         DrawnCells{std::move(columns), std::move(rows), cells, std::move(storage)});
-}
-
-// A band is the cells of one row: they share their pixel rows, so writing row after row, each
-// row's cells in order, leaves every pixel as cell after cell would. Its first row is drawn
-// cell by cell; when the cells leave no gap in it, the other rows copy it, otherwise the cells
-// become runs of one colour, which each row writes again.
-void Canvas::Impl::fillBand(const QRect& area, Span rowSpan, std::span<const COLmark> cells,
-                            const std::vector<Span>& columns) {
-    const Span rows = rowSpan.within(area.top(), area.bottom() + 1);
-    if (rows.empty())
-        return;
-    const std::optional<Span> drawn = drawBandRow(area, rows.low, cells, columns);
-    if (drawn) {
-        for (int y = rows.low + 1; y < rows.high; ++y)
-            std::memcpy(rowAt(y) + drawn->low, rowAt(rows.low) + drawn->low,
-                        sizeof(QRgb) * static_cast<std::size_t>(drawn->high - drawn->low));
-        return;
-    }
-    collectRuns(area, cells, columns);
-    for (int y = rows.low + 1; y < rows.high; ++y)
-        for (const Run& run : runs)
-            fillRow(rowAt(y) + run.span.low, run.span.high - run.span.low, run.colour);
-}
-
-// The span the cells covered without a gap; none when they left one or drew nothing.
-std::optional<Span> Canvas::Impl::drawBandRow(const QRect& area, int y,
-                                              std::span<const COLmark> cells,
-                                              const std::vector<Span>& columns) {
-    QRgb* const row = rowAt(y);
-    std::optional<Span> drawn;
-    Span last{0, 0};
-    bool gapless = true;
-    for (const COLmark& cell : cells) {
-        const Span across = columns[cell.x].within(area.left(), area.right() + 1);
-        if (cell.colour == colourNone || across.empty())
-            continue;
-        fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
-        gapless = gapless && (!drawn || last.meets(across));
-        drawn = drawn ? Span{std::min(drawn->low, across.low), std::max(drawn->high, across.high)}
-                      : across;
-        last = across;
-    }
-    return gapless ? drawn : std::nullopt;
-}
-
-// Runs of the cells in their order within the area's columns, a cell that continues the run
-// before it in its colour joining it.
-void Canvas::Impl::collectRuns(const QRect& area, std::span<const COLmark> cells,
-                               const std::vector<Span>& columns) {
-    runs.clear();
-    for (const COLmark& cell : cells) {
-        const Span across = columns[cell.x].within(area.left(), area.right() + 1);
-        if (cell.colour == colourNone || across.empty())
-            continue;
-        const QRgb colour = rgbOf(cell.colour);
-        Run* last = runs.empty() ? nullptr : &runs.back();
-        if (last != nullptr && last->colour == colour && last->span.low <= across.low &&
-            across.low <= last->span.high)
-            last->span.high = std::max(last->span.high, across.high);
-        else
-            runs.push_back(Run{across, colour});
-    }
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -833,14 +708,14 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
         if (!order)
             order = orderOf(cells, columns.size(), rows.size());
         d->settleBackground(d->opaqueArea(columns, rows, *order));
-        const CellFill fill{columns,
-                            rows,
-                            cells,
-                            order->inGrid,
-                            order->inGrid ? spanOrder(columns) : SpanOrder::none,
-                            order->inGrid ? spanOrder(rows) : SpanOrder::none};
+        const CellWriter::Cells fill{columns,
+                                     rows,
+                                     cells,
+                                     *order,
+                                     order->inGrid ? spanOrder(columns) : SpanOrder::none,
+                                     order->inGrid ? spanOrder(rows) : SpanOrder::none};
         for (const QRect& area : d->areas)
-            d->fillCellsIn(area, fill);
+            d->cells.write(area, fill);
     }
     if (d->tracked != nullptr)
         d->trackCells(std::move(columns), std::move(rows), cells, std::move(storage));
