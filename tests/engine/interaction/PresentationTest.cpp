@@ -45,13 +45,14 @@ std::string listed(const Statements& statements) {
     return text;
 }
 
-// An array of the given size with random cells, as the Life game sends each step.
-std::string arrayOf(PictureMaker& maker, int rows, int columns) {
+// An array of the given size with random cells, as the Life game sends each step; sparse, most
+// of them have no colour, as in the game's grid lines.
+std::string arrayOf(PictureMaker& maker, int rows, int columns, bool sparse) {
     std::string text = maker.chance(4) ? "root + array" : "A array";
     for (int row = 0; row < rows; ++row) {
         text += " '";
         for (int column = 0; column < columns; ++column)
-            text += "WNBRw"[maker.between(0, 4)];
+            text += sparse && !maker.chance(6) ? '.' : "WNBRw"[maker.between(0, 4)];
         text += "'";
     }
     return text + ";";
@@ -76,11 +77,11 @@ TEST(IncrementalPresentation, DrawsThePixelsOfTheWholePictureAfterEveryRun) {
         checked.run(maker.statements());
         checked.run({"root + link A;"});
         // Arrays of one size, small or with so many cells that most differ from step to step.
-        const bool large = maker.chance(2);
+        const bool large = maker.chance(2), sparse = maker.chance(3);
         const int rows = large ? 10 : 5, columns = large ? 12 : 6;
         for (int step = 1; step <= runs && checked.difference.empty(); ++step) {
             const Statements statements = maker.chance(2)
-                                              ? Statements{arrayOf(maker, rows, columns)}
+                                              ? Statements{arrayOf(maker, rows, columns, sparse)}
                                               : maker.statements(1, 3);
             checked.run(statements);
             ASSERT_EQ(checked.difference, "")

@@ -141,10 +141,22 @@ std::vector<COLmark> gridCells(int columns, int rows, const std::vector<ColourVa
     return cells;
 }
 
+// Columns one pixel wide side by side from x = 1, over two rows.
+CellGrid narrowColumns(int count) {
+    CellGrid grid{{}, {{1, 4}, {4, 9}}};
+    for (int x = 1; x <= count; ++x)
+        grid.columns.push_back(VX{x, x + 1});
+    return grid;
+}
+
 // fillCells writes by pixel rows and leaves out the part of a pending background that opaque
-// cells cover: the pixels must be those of the background and then every cell's fillRect.
+// cells cover: the pixels must be those of the background and then every cell's fillRect,
+// also when it is given the cells' order and the bits of those with a colour.
 TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
     const CellGrid meeting{{{2, 9}, {8, 15}, {14, 21}, {21, 28}}, {{1, 6}, {5, 10}, {10, 16}}};
+    // A row longer than a word of bits, cells with colours where rows and the clip begin.
+    const CellGrid narrow = narrowColumns(73);
+    const std::vector<ColourValue> sparse{red, colourNone, colourNone, blue, colourNone};
     const CellGrid apart{{{2, 6}, {9, 12}, {20, 21}}, {{1, 4}, {8, 16}}};
     const CellGrid reversed{{{40, 30}, {31, 25}}, {{30, 20}, {21, 12}}};
     const struct {
@@ -168,16 +180,26 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
         {"gaps", apart, gridCells(3, 2, {red, blue}), VRect{}, true},
         {"edges given backwards", reversed, gridCells(2, 2, {red, blue, black, red}), VRect{},
          true},
+        {"sparse", narrow, gridCells(73, 2, sparse), VRect{}, true},
+        {"sparse, clipped across 64 cells", narrow, gridCells(73, 2, sparse), VRect{29, 0, 69, 6},
+         false},
     };
     for (const auto& c : cases) {
-        Canvas cells(W, H), rects(W, H);
-        for (Canvas* canvas : {&cells, &rects}) {
+        // Wide enough for every cell of the narrow columns.
+        Canvas cells(2 * W, H), ordered(2 * W, H), rects(2 * W, H);
+        for (Canvas* canvas : {&cells, &ordered, &rects}) {
             canvas->setYUp(c.yUp);
             canvas->fillRect(black, VRect{});
         }
-        cells.fillBackground(white);
-        cells.setClip(c.clip);
+        const std::vector<uint64_t> coloured = colouredBits(c.cells);
+        CellOrder order = orderOf(c.cells, c.grid.columns.size(), c.grid.rows.size());
+        order.coloured = coloured;
+        for (Canvas* canvas : {&cells, &ordered}) {
+            canvas->fillBackground(white);
+            canvas->setClip(c.clip);
+        }
         cells.fillCells(c.grid, c.cells);
+        ordered.fillCells(c.grid, c.cells, order);
         rects.fillRect(white, VRect{});
         rects.setClip(c.clip);
         for (const COLmark& cell : c.cells) {
@@ -185,6 +207,7 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
             rects.fillRect(cell.colour, VRect{across.x, up.x, across.y, up.y});
         }
         EXPECT_EQ(cells.image(), rects.image()) << c.what;
+        EXPECT_EQ(ordered.image(), rects.image()) << c.what << ", ordered";
     }
 }
 
