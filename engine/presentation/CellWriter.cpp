@@ -37,6 +37,19 @@ struct ColouredCells {
     }
 };
 
+// The first cell from first on, before limit, that the bits give a colour; limit when none is.
+std::size_t nextColoured(std::span<const uint64_t> coloured, std::size_t first,
+                         std::size_t limit) {
+    std::size_t word = first / 64;
+    uint64_t bits = first < limit ? coloured[word] & (~uint64_t{0} << (first % 64)) : 0;
+    while (bits == 0) {
+        if (++word * 64 >= limit)
+            return limit;
+        bits = coloured[word];
+    }
+    return std::min(limit, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
 } // namespace
 
 void CellWriter::setImage(uchar* imageBits, qsizetype imageBytesPerLine) {
@@ -51,9 +64,27 @@ void CellWriter::write(const QRect& area, const Cells& fill) {
         const IndexRange across =
             meeting(fill.columns, fill.columnOrder, area.left(), area.right() + 1);
         const IndexRange down = meeting(fill.rows, fill.rowOrder, area.top(), area.bottom() + 1);
-        for (std::size_t r = down.first; r < down.last; ++r)
-            writeBand(area, fill.rows[r], r * columns + across.first, r * columns + across.last,
-                      fill);
+        if (fill.order.coloured.empty()) {
+            for (std::size_t r = down.first; r < down.last; ++r)
+                writeBand(area, fill.rows[r], r * columns + across.first,
+                          r * columns + across.last, fill);
+            return;
+        }
+        // Rows without a coloured cell within the area are passed over at once.
+        const std::size_t limit = down.last * columns;
+        for (std::size_t r = down.first; r < down.last;) {
+            const std::size_t first = r * columns + across.first, last = r * columns + across.last;
+            const std::size_t next = nextColoured(fill.order.coloured, first, limit);
+            if (next >= limit)
+                return;
+            if (next / columns > r) {
+                r = next / columns;
+                continue;
+            }
+            if (next < last)
+                writeBand(area, fill.rows[r], first, last, fill);
+            ++r;
+        }
         return;
     }
     for (std::size_t first = 0, end = 0; first < cells.size(); first = end) {
