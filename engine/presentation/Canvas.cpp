@@ -172,8 +172,8 @@ struct Canvas::Impl {
     // any pixel of their grid's area uncovered.
     QRect opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
                      const CellOrder& order) const;
-    // Fills a pending background, all of it but the area kept.
-    void settleBackground(const QRect& kept = QRect());
+    // Writes the pending fills, all of them but the area kept.
+    void settle(const QRect& kept = QRect());
     // Tracks a fillCells, with what it drew when it is the first operation.
     void trackCells(std::vector<Span> columns, std::vector<Span> rows,
                     std::span<const COLmark> cells, std::shared_ptr<const void> storage);
@@ -193,7 +193,7 @@ struct Canvas::Impl {
     template <typename Bounds, typename Paint>
     void paintWithin(Bounds bounds, Paint paint);
     void writePixel(QPoint at, ColourValue colour);
-    // Within the areas.
+    // Within the areas, as a pending fill.
     void writeArea(const QRect& area, ColourValue colour);
     void writePixels(const QRect& target, ColourValue colour);
     void paintRect(const VRect& r);
@@ -250,10 +250,15 @@ struct Canvas::Impl {
     // The painter's font: a new context's, or one of fonts.
     const CellFont* font = nullptr;
 
-    // The background fillBackground asked for and nothing has drawn over yet.
-    ColourValue pendingBackground = colourNone;
-    // Where it fills: the image, or the region drawing was limited to when it was asked for.
-    std::vector<QRect> pendingAreas;
+    // Solid fills not written yet, in the order asked for: a background, then rectangles. They
+    // wait until something else draws or the image is read; the part that fillCells then
+    // covers with opaque cells is never filled.
+    struct PendingFill {
+        ColourValue colour;
+        std::vector<QRect> areas;
+    };
+    std::vector<PendingFill> pending;
+    std::size_t pendingRectangles = 0;
     CellWriter cells;
     ShapedTexts shapes;
     // Whether shapes has the painter's font selected.
@@ -280,8 +285,8 @@ void Canvas::Impl::begin(VX size) {
     const QSize pixels(std::max(width, 1), std::max(height, 1));
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
-        pendingBackground = rgb(255, 255, 255);
-        pendingAreas.assign(1, image.rect());
+        pending.assign(1, PendingFill{rgb(255, 255, 255), {image.rect()}});
+        pendingRectangles = 1;
     }
     painter.begin(&image);
     bits = image.bits();
@@ -356,6 +361,7 @@ void Canvas::Impl::copying(Draw draw) {
 // one of them. Its clip stays narrowed until a painting meets other areas.
 template <typename Bounds, typename Paint>
 void Canvas::Impl::paintWithin(Bounds bounds, Paint paint) {
+    settle();
     if (!limit || areas.size() <= 1)
         return paint();
     const QRect reached = bounds();
@@ -383,8 +389,18 @@ void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
 }
 
 void Canvas::Impl::writeArea(const QRect& target, ColourValue colour) {
+    // Beyond this many rectangles waiting, the fills are written.
+    constexpr std::size_t mostPending = 4096;
+    if (colour == colourNone)
+        return;
+    PendingFill fill{colour, {}};
     for (const QRect& area : areas)
-        writePixels(target & area, colour);
+        if (const QRect part = target & area; !part.isEmpty())
+            fill.areas.push_back(part);
+    pendingRectangles += fill.areas.size();
+    pending.push_back(std::move(fill));
+    if (pendingRectangles > mostPending)
+        settle();
 }
 
 void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
@@ -423,10 +439,9 @@ QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vect
     return QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1));
 }
 
-// The pixels are those of filling everything first: the cells then cover the area kept.
-void Canvas::Impl::settleBackground(const QRect& kept) {
-    const ColourValue colour = std::exchange(pendingBackground, colourNone);
-    if (colour == colourNone)
+// The pixels are those of filling in order first: the cells then cover the area kept.
+void Canvas::Impl::settle(const QRect& kept) {
+    if (pending.empty())
         return;
     const QRect all = image.rect();
     const std::vector<QRect> around =
@@ -437,9 +452,12 @@ void Canvas::Impl::settleBackground(const QRect& kept) {
                   QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
                   QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())),
                   QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom()))};
-    for (const QRect& area : pendingAreas)
-        for (const QRect& part : around)
-            writePixels(part & area, colour);
+    for (const PendingFill& fill : pending)
+        for (const QRect& area : fill.areas)
+            for (const QRect& part : around)
+                writePixels(part & area, fill.colour);
+    pending.clear();
+    pendingRectangles = 0;
 }
 
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
@@ -530,7 +548,6 @@ void Canvas::Impl::drawLines() {
     touch(withPen(area));
     if (!draws())
         return;
-    settleBackground();
     const QPen& drawing = painter.pen();
     if (drawing.style() == Qt::SolidLine && drawing.width() == 1 &&
         drawing.color().alpha() == 255 && mode == QPainter::CompositionMode_SourceOver) {
@@ -630,7 +647,7 @@ void Canvas::reset() {
 }
 
 void Canvas::resize(VX size) {
-    d->settleBackground();
+    d->settle();
     d->end();
     d->begin(VX{std::max(size.x, 0), std::max(size.y, 0)});
 }
@@ -671,10 +688,8 @@ void Canvas::fillRect(ColourValue colour, const VRect& r) {
     const QRect area = (r.x1 == r.x2 || r.y1 == r.y2) ? d->wholeArea() : d->deviceRect(r);
     if (colour != colourNone)
         d->touch(area);
-    if (!d->dry) {
-        d->settleBackground();
+    if (!d->dry)
         d->writeArea(area, colour);
-    }
     d->setTransparent();
 }
 
@@ -682,13 +697,14 @@ void Canvas::fillRect(ColourValue colour, const VRect& r) {
 // it fills only the limit's pixels.
 void Canvas::fillBackground(ColourValue colour) {
     if (colour != colourNone && !d->dry) {
-        d->pendingBackground = colour;
+        Impl::PendingFill background{colour, {d->image.rect()}};
         if (d->limit) {
             const QRegion within = *d->limit & d->image.rect();
-            d->pendingAreas.assign(within.begin(), within.end());
-        } else {
-            d->pendingAreas.assign(1, d->image.rect());
+            background.areas.assign(within.begin(), within.end());
         }
+        // Everything still pending lies within the limit, which the background covers.
+        d->pendingRectangles = background.areas.size();
+        d->pending.assign(1, std::move(background));
     }
     d->setTransparent();
 }
@@ -707,7 +723,7 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
     if (!d->dry) {
         if (!order)
             order = orderOf(cells, columns.size(), rows.size());
-        d->settleBackground(d->opaqueArea(columns, rows, *order));
+        d->settle(d->opaqueArea(columns, rows, *order));
         const CellWriter::Cells fill{columns,
                                      rows,
                                      cells,
@@ -786,7 +802,7 @@ void Canvas::drawPixel(VX p) {
         d->touch(QRect(d->device(p), QSize(1, 1)));
     if (!d->draws())
         return;
-    d->settleBackground();
+    d->settle();
     d->writePixel(d->device(p), d->penColour);
 }
 
@@ -799,7 +815,7 @@ void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
     d->touch(QRect(lowest, highest).normalized());
     if (!d->draws())
         return;
-    d->settleBackground();
+    d->settle();
     for (int32_t r = 0; r < m.height(); ++r) {
         const int64_t y = int64_t{corner.y} - m.height() + r;
         const int row = bounded(d->pixelRow(y));
@@ -811,8 +827,6 @@ void Canvas::drawMatrix(VX corner, const ColourMatrix& m) {
 void Canvas::drawRect(const VRect& r) {
     d->touch(withPen(d->deviceRect(r)));
     const bool draws = d->draws();
-    if (draws)
-        d->settleBackground();
     if (d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         if (draws)
@@ -842,8 +856,6 @@ void Canvas::drawPolygon(std::span<const VX> points, bool closed) {
         area |= QRect(d->device(p), QSize(1, 1));
     d->touch(withPen(area));
     const bool draws = d->draws();
-    if (draws)
-        d->settleBackground();
     if (closed && d->fillSymbol != 0 && !d->xorOn) {
         selectFill(true);
         if (draws && d->brush.style() != Qt::NoBrush)
@@ -870,7 +882,6 @@ void Canvas::drawText(VX p, const String& text) {
     d->touch(area);
     if (!d->draws())
         return;
-    d->settleBackground();
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
@@ -915,7 +926,6 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
     d->touch(shown);
     if (!d->draws())
         return true;
-    d->settleBackground();
     QImage part = picture.copy(shown.translated(-at));
     part.convertTo(QImage::Format_RGB32);
     d->copying([&] {
@@ -925,7 +935,7 @@ bool Canvas::drawBitmap(std::span<const unsigned char> bytes, VX corner) {
 }
 
 const QImage& Canvas::image() const {
-    d->settleBackground();
+    d->settle();
     return d->image;
 }
 
@@ -942,7 +952,7 @@ bool Canvas::idle() const {
 }
 
 void Canvas::restrict(const QRegion* region) {
-    d->settleBackground();
+    d->settle();
     if (region != nullptr)
         d->limit = *region;
     else
@@ -951,7 +961,8 @@ void Canvas::restrict(const QRegion* region) {
 }
 
 void Canvas::setImage(const QImage& picture) {
-    d->pendingBackground = colourNone;
+    d->pending.clear();
+    d->pendingRectangles = 0;
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     const int rows = std::min(pixels.height(), d->image.height());
     const auto bytes = static_cast<std::size_t>(std::min(pixels.bytesPerLine(), d->bytesPerLine));

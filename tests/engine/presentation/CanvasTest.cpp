@@ -1,5 +1,6 @@
 #include "engine/presentation/Canvas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -209,6 +210,66 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
         EXPECT_EQ(cells.image(), rects.image()) << c.what;
         EXPECT_EQ(ordered.image(), rects.image()) << c.what << ", ordered";
     }
+}
+
+// Solid fills wait until something else draws or the image is read, and opaque cells drawn
+// over them save writing them there: the pixels must be those of drawing every operation at
+// once, which reading the image after each one forces.
+TEST(CanvasCells, FillsThatWaitGiveThePixelsOfFillingAtOnce) {
+    using Step = std::function<void(Canvas&)>;
+    const CellGrid grid{{{5, 20}, {20, 35}}, {{8, 20}, {20, 30}}};
+    const std::vector<COLmark> opaque = gridCells(2, 2, {red, blue});
+    const Step fillRed = [](Canvas& c) { c.fillRect(red, VRect{2, 3, 30, 25}); };
+    const Step fillBlue = [](Canvas& c) { c.fillRect(blue, VRect{25, 10, 50, 35}); };
+    const Step cells = [&](Canvas& c) { c.fillCells(grid, opaque); };
+    const Step slanted = [](Canvas& c) {
+        c.setPen(black, 'S');
+        c.drawLine(VX{0, 0}, VX{W - 1, H - 1});
+    };
+    const Step box = [](Canvas& c) {
+        c.setFill(blue, 'S');
+        c.setPen(black, 'B');
+        const VX corners[] = {{10, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}};
+        c.drawPolygon(corners, true);
+    };
+    const Step pixel = [](Canvas& c) {
+        c.setPen(white, 'S');
+        c.drawPixel(VX{12, 12});
+    };
+    const Step background = [](Canvas& c) { c.fillBackground(white); };
+    const Step text = [](Canvas& c) {
+        c.setFont("DejaVu Sans", 14, false);
+        c.setTextColours(black, colourNone);
+        c.drawText(VX{8, 14}, "Fill");
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a fill under cells", {fillRed, cells}},
+        {"fills under cells", {background, fillRed, fillBlue, cells, fillRed}},
+        {"a line between fills", {fillRed, slanted, fillBlue}},
+        {"a box, then a line over it", {box, slanted, cells}},
+        {"a pixel and a text among fills", {fillRed, pixel, fillBlue, text}},
+        {"a background over fills", {fillRed, box, background, cells}},
+    };
+    const QRegion areas = QRegion(0, 0, 30, 40) | QRegion(33, 5, 20, 20);
+    for (const auto& c : cases)
+        for (const bool limited : {false, true}) {
+            Canvas waiting(W, H), atOnce(W, H);
+            for (Canvas* canvas : {&waiting, &atOnce}) {
+                canvas->setYUp(true);
+                canvas->fillRect(black, VRect{});
+                canvas->image();
+                canvas->restrict(limited ? &areas : nullptr);
+            }
+            for (const Step& step : c.steps) {
+                step(waiting);
+                step(atOnce);
+                atOnce.image();
+            }
+            EXPECT_EQ(waiting.image(), atOnce.image()) << c.what << (limited ? ", limited" : "");
+        }
 }
 
 TEST_F(CanvasTest, ClipLimitsDrawingAndAnEmptyClipRemovesIt) {
