@@ -38,8 +38,7 @@ struct ColouredCells {
 };
 
 // The first cell from first on, before limit, that the bits give a colour; limit when none is.
-std::size_t nextColoured(std::span<const uint64_t> coloured, std::size_t first,
-                         std::size_t limit) {
+std::size_t nextColoured(std::span<const uint64_t> coloured, std::size_t first, std::size_t limit) {
     std::size_t word = first / 64;
     uint64_t bits = first < limit ? coloured[word] & (~uint64_t{0} << (first % 64)) : 0;
     while (bits == 0) {
@@ -66,8 +65,8 @@ void CellWriter::write(const QRect& area, const Cells& fill) {
         const IndexRange down = meeting(fill.rows, fill.rowOrder, area.top(), area.bottom() + 1);
         if (fill.order.coloured.empty()) {
             for (std::size_t r = down.first; r < down.last; ++r)
-                writeBand(area, fill.rows[r], r * columns + across.first,
-                          r * columns + across.last, fill);
+                writeBand(area, fill.rows[r], r * columns + across.first, r * columns + across.last,
+                          fill);
             return;
         }
         // Rows without a coloured cell within the area are passed over at once.

@@ -29,6 +29,19 @@ void stretchesAcross(std::span<const QRect> rectangles, int top, int bottom,
 
 } // namespace
 
+QRegion withSmallGapsFilled(const QRegion& region, int64_t pixels) {
+    std::vector<QRect> joined;
+    for (const QRect& r : region) {
+        QRect* last = joined.empty() ? nullptr : &joined.back();
+        if (last != nullptr && last->top() == r.top() && last->bottom() == r.bottom() &&
+            int64_t{r.left() - last->right() - 1} * r.height() <= pixels)
+            last->setRight(r.right());
+        else
+            joined.push_back(r);
+    }
+    return regionOf(joined);
+}
+
 // QRegion's own form: bands of rows, each a sorted list of stretches that neither overlap nor
 // meet, and no band a copy of the one right above it.
 QRegion regionOf(std::span<const QRect> rectangles) {

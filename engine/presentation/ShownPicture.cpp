@@ -25,6 +25,9 @@ constexpr std::size_t tileSide = 8;
 // Beyond this many rectangles a region of damage costs more to draw in, and to make, than the
 // rectangle around it.
 constexpr int mostRectangles = 256;
+// A rectangle of damage costs drawing in and copying about as much as this many pixels more:
+// gaps up to that size between rectangles side by side are damaged too.
+constexpr int64_t rectanglePixels = 2048;
 
 // The rectangle around the cells of one tile, grown cell by cell.
 struct TileBounds {
@@ -106,6 +109,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
         walk(picture, Phase::measuring);
         damage |= vanished();
         whole = whole || drewUnopened;
+        damage = withSmallGapsFilled(damage, rectanglePixels);
         if (damage.rectCount() > mostRectangles)
             damage = damage.boundingRect();
     }
