@@ -21,33 +21,28 @@ String MarkList::AsText() const {
 
 // Without a branch per cell: the grid's arrays are the largest primitives there are.
 CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
-    bool anyColoured = false;
-    for (const COLmark& cell : cells)
-        anyColoured |= cell.colour != colourNone;
-    if (columns == 0 || cells.size() != columns * rows)
-        return CellOrder{false, false, anyColoured, {}};
+    std::size_t coloured = 0;
+    if (columns == 0 || cells.size() != columns * rows) {
+        for (const COLmark& cell : cells)
+            coloured += cell.colour != colourNone;
+        return CellOrder{false, false, coloured, {}};
+    }
     uint32_t misplaced = 0;
-    bool everyColoured = true;
     const COLmark* cell = cells.data();
     for (std::size_t row = 0; row < rows; ++row)
         for (std::size_t column = 0; column < columns; ++column, ++cell) {
             misplaced |= uint32_t(cell->x) ^ uint32_t(column);
             misplaced |= uint32_t(cell->y) ^ uint32_t(row);
-            everyColoured &= cell->colour != colourNone;
+            coloured += cell->colour != colourNone;
         }
-    return CellOrder{misplaced == 0, misplaced == 0 && everyColoured, anyColoured, {}};
+    const bool inGrid = misplaced == 0;
+    return CellOrder{inGrid, inGrid && coloured == cells.size(), coloured, {}};
 }
 
 std::vector<uint64_t> colouredBits(std::span<const COLmark> cells) {
     std::vector<uint64_t> bits((cells.size() + 63) / 64);
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool coloured = cells[i].colour != colourNone;
-        bits[i / 64] |= uint64_t{coloured} << (i % 64);
-        count += coloured;
-    }
-    if (2 * count > cells.size())
-        bits.clear();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        bits[i / 64] |= uint64_t{cells[i].colour != colourNone} << (i % 64);
     return bits;
 }
 

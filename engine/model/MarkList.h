@@ -16,15 +16,16 @@ struct CellOrder {
     bool inGrid = false;
     // inGrid, each with a colour.
     bool fillsEveryCell = false;
-    // Some mark has a colour.
-    bool anyColoured = false;
+    // How many of the cells have a colour.
+    std::size_t colouredCount = 0;
     // Of cells most of which have no colour, when found: one bit for each, cell i at bit
     // i % 64 of word i / 64, whether it has a colour. The bits hold the order's cells only.
     std::span<const uint64_t> coloured;
+
+    bool anyColoured() const { return colouredCount > 0; }
 };
 CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows);
-// The bits of CellOrder::coloured of the cells; none when they would not save looking at most
-// of them.
+// The bits of CellOrder::coloured of the cells.
 std::vector<uint64_t> colouredBits(std::span<const COLmark> cells);
 
 // The marks of an array in the order they were written, stored flat: one COLmark per cell,

@@ -87,8 +87,11 @@ Array::Array(const MarkList& marks, const VX& dim) : Prim(marks.fitted()), dim(d
     const VX cells = grid();
     const std::span<const COLmark> kept(value.begin(), value.end());
     order = orderOf(kept, static_cast<std::size_t>(cells.x), static_cast<std::size_t>(cells.y));
-    coloured = std::make_shared<const std::vector<uint64_t>>(colouredBits(kept));
-    order.coloured = *coloured;
+    // Bits save looking at most cells only where most have no colour.
+    if (order.inGrid && !order.fillsEveryCell && 2 * order.colouredCount < kept.size()) {
+        coloured = std::make_shared<const std::vector<uint64_t>>(colouredBits(kept));
+        order.coloured = *coloured;
+    }
 }
 
 VX Array::grid() const {

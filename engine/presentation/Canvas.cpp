@@ -711,7 +711,7 @@ void Canvas::fillBackground(ColourValue colour) {
 
 void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
                        std::optional<CellOrder> order, std::shared_ptr<const void> storage) {
-    if (order ? !order->anyColoured
+    if (order ? !order->anyColoured()
               : std::none_of(cells.begin(), cells.end(),
                              [](const COLmark& c) { return c.colour != colourNone; }))
         return;

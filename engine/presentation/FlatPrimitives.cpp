@@ -337,7 +337,7 @@ Reach drawArray(const Array& item, const PresentState& state) {
     // Drawing changes nothing here but the text background, which drawn cells leave
     // transparent.
     if (canvas->idle()) {
-        if (item.order.anyColoured)
+        if (item.order.anyColoured())
             canvas->setTextColours(colourNone, colourNone);
         return Reach::anywhere();
     }
