@@ -96,8 +96,8 @@ bool nearOrigin(VX pick, const VX3& origin) {
 } // namespace
 
 Drag::Drag(const SubPic& pic, const PresentState& state)
-    : pic(&pic), walk(Walk::presentation(state.picture(), state.canvas())), state(state, walk),
-      mode(state.drag.mode), start(state.pick()),
+    : pic(&pic), walk(Walk::presentation(state.picture(), state.canvas())),
+      state(state, walk, texts), mode(state.drag().mode), start(state.pick()),
       initialOrient(state.orient), initialOrigin{static_cast<double>(state.pos.x),
                                                  static_cast<double>(state.pos.y)},
       initialScale{state.scale.x, state.scale.y} {
@@ -106,7 +106,7 @@ Drag::Drag(const SubPic& pic, const PresentState& state)
 }
 
 std::unique_ptr<Drag> Drag::begin(const SubPic& pic, const PresentState& state) {
-    if (!dragsAtAll(state.drag.mode) || nearOrigin(state.pick(), state.pos))
+    if (!dragsAtAll(state.drag().mode) || nearOrigin(state.pick(), state.pos))
         return nullptr;
     std::unique_ptr<Drag> drag(new Drag(pic, state));
     engineLog() << "Begin drag of subpic " << pic.name() << std::endl;

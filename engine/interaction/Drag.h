@@ -36,6 +36,8 @@ private:
     const SubPic* pic;
     // A presentation on the canvas the drag began on, measured as the walk that hit pic.
     Walk walk;
+    // The texts of the state: the client may remove the items that set them while it drags.
+    PresentState::Texts texts;
 
 public:
     // What the drag modes read and change.

@@ -313,7 +313,7 @@ void Engine::beginDrag(const SubPic& pic, const PresentState& state) {
     if (!drag)
         return;
     path.pushPlain("drag", "0j0");
-    path.pushPlain("link", state.drag.name);
+    path.pushPlain("link", state.drag().name);
 }
 
 // The client may erase subpictures while a drag is active, from a posted pick's response.

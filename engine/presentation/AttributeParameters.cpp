@@ -56,26 +56,26 @@ bool admits(const ValueSet<String>& words, const String& state) {
 } // namespace
 
 bool presentName(const NamePar& item, PresentState& state) {
-    state.name = item.value;
+    state.setName(item.value);
     return false;
 }
 
 bool presentVis(const VisPar& item, PresentState& state) {
-    return !admits(item.value, state.state);
+    return !admits(item.value, state.state());
 }
 
 // Detectability only gates picks.
 bool presentDet(const DetPar& item, PresentState& state) {
-    return state.correlating() && !admits(item.value, state.state);
+    return state.correlating() && !admits(item.value, state.state());
 }
 
 bool presentDrag(const DragPar& item, PresentState& state) {
-    state.drag = item.value;
+    state.setDrag(item.value);
     return false;
 }
 
 bool presentFont(const FontPar& item, PresentState& state) {
-    state.font = item.value;
+    state.setFont(item.value);
     return false;
 }
 
@@ -100,6 +100,6 @@ bool presentRender(const RenderPar& item, PresentState& state) {
 }
 
 bool presentState(const StatePar& item, PresentState& state) {
-    state.state = item.value;
+    state.setState(item.value);
     return false;
 }

@@ -54,7 +54,8 @@ void drawGrid(Canvas& canvas, const PresentState& s, VX divisions) {
 class TextLines {
 public:
     TextLines(const Text& text, const PresentState& s, const Canvas& canvas)
-        : top(s.toCanvas(text.anchor)), lineHeight(canvas.lineHeight(s.font.face, s.font.size)) {}
+        : top(s.toCanvas(text.anchor)),
+          lineHeight(canvas.lineHeight(s.font().face, s.font().size)) {}
 
     // The lower left corner of line i.
     VX corner(int64_t i) const {
@@ -271,7 +272,7 @@ Reach drawText(const Text& item, const PresentState& state) {
     const bool menu = item.keyNumber() == keyMenu;
     int64_t i = 0;
     for (const String& line : item.value) {
-        const bool current = menu && firstWord(line) == state.state;
+        const bool current = menu && firstWord(line) == state.state();
         canvas->setTextColours(colourNone, current ? white : colourNone);
         canvas->drawText(lines.corner(i++), line);
     }
@@ -295,7 +296,7 @@ std::optional<Hit> hitText(const Text& item, const PresentState& state) {
         const VX corner = lines.corner(i);
         if (corner.y < pick.y && pick.y < int64_t{corner.y} + lines.lineHeight) {
             const int64_t dx = int64_t{pick.x} - corner.x;
-            const int64_t width = canvas->textExtent(line, state.font.face, state.font.size).x;
+            const int64_t width = canvas->textExtent(line, state.font().face, state.font().size).x;
             if (dx >= width)
                 return std::nullopt;
             return lineHit(item, line, i, dx, width);

@@ -24,6 +24,7 @@ int32_t shifted(int32_t base, double offset) {
 // Every phase starts with them, a pick as often as the user clicks.
 const GStyle solidLine = GStyle::fromWord("solid", StyleUse::line);
 const GStyle solidFill = GStyle::fromWord("solid", StyleUse::fill);
+const PresentState::Texts startTexts{"GSW", SDrag{}, SFont{}, "on"};
 
 } // namespace
 
@@ -38,9 +39,17 @@ int32_t clampPixel(int64_t v) {
 }
 
 PresentState::PresentState(Walk& walk)
-    : style(solidLine), render{solidFill, colourNone}, walkOf(&walk) {}
+    : style(solidLine), render{solidFill, colourNone}, nameOf(&startTexts.name),
+      dragOf(&startTexts.drag), fontOf(&startTexts.font), stateOf(&startTexts.state),
+      walkOf(&walk) {}
 
-PresentState::PresentState(const PresentState& state, Walk& walk) : PresentState(state) {
+PresentState::PresentState(const PresentState& state, Walk& walk, Texts& texts)
+    : PresentState(state) {
+    texts = Texts{state.name(), state.drag(), state.font(), state.state()};
+    nameOf = &texts.name;
+    dragOf = &texts.drag;
+    fontOf = &texts.font;
+    stateOf = &texts.state;
     walkOf = &walk;
 }
 

@@ -37,14 +37,36 @@ inline uint64_t mixedLook(uint64_t look, uint64_t stamp) {
 // its own copy, which its links and primitives then use. Geometry maps picture units to
 // canvas pixels (origin lower left, y upward); the walk gives the canvas, the pick and
 // whether it draws or picks.
+//
+// Its texts (name, drag, font and state) are those of the items that set them, which outlive
+// the walk: a subpicture's copy of the state costs no copy of them. A state kept beyond its walk
+// keeps its texts in a Texts of its own.
 class PresentState {
 public:
     // The start state of a walk.
     explicit PresentState(Walk& walk);
-    // The same state in another walk, which must have measured the same canvas.
-    PresentState(const PresentState& state, Walk& walk);
+    // The same state in another walk, which must have measured the same canvas, with copies of
+    // its texts kept in texts, which must outlive it.
+    struct Texts;
+    PresentState(const PresentState& state, Walk& walk, Texts& texts);
     PresentState(const PresentState&) = default;
     PresentState& operator=(const PresentState&) = delete;
+
+    struct Texts {
+        String name;
+        SDrag drag;
+        SFont font;
+        String state;
+    };
+    const String& name() const { return *nameOf; }
+    const SDrag& drag() const { return *dragOf; }
+    const SFont& font() const { return *fontOf; }
+    const String& state() const { return *stateOf; }
+    // The texts from now on, as the item that sets them holds them.
+    void setName(const String& name) { nameOf = &name; }
+    void setDrag(const SDrag& drag) { dragOf = &drag; }
+    void setFont(const SFont& font) { fontOf = &font; }
+    void setState(const String& state) { stateOf = &state; }
 
     // A picture point to a canvas point with depth: skew, scale, rotation, then pos.
     VX3 transform(const VXXF& p) const;
@@ -79,8 +101,6 @@ public:
 
     // The 7 × 7 marker of the current style; null when the style draws no marker.
     std::shared_ptr<const ColourMatrix> marker;
-    String name = "GSW";
-    SDrag drag;
     VX3 pos;
     VXXF scale{1, 1, 1};
     Trfn orient;
@@ -92,8 +112,6 @@ public:
     ColourValue colour = rgb(255, 255, 255);
     GStyle style;
     Patt render;
-    SFont font;
-    String state = "on";
     // The stamps of the items met on the way here, mixed: every item before in each
     // subpicture walked down to this one, and the links followed. Everything that sets how a
     // primitive draws (the parameters, the canvas settings earlier primitives leave) is among
@@ -104,5 +122,9 @@ public:
 private:
     bool skewed() const;
 
+    const String* nameOf;
+    const SDrag* dragOf;
+    const SFont* fontOf;
+    const String* stateOf;
     Walk* walkOf;
 };

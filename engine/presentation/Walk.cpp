@@ -18,13 +18,13 @@ void dumpState(const PresentState& s) {
     const TextForm form = s.picture().textForm;
     std::ostream& log = engineLog();
     log << "\n--- GSW Parameters ---"
-        << "\nname\t" << s.name << "\ndrag\t" << textOf(s.drag) << "\npos \t" << textOf(s.pos)
+        << "\nname\t" << s.name() << "\ndrag\t" << textOf(s.drag()) << "\npos \t" << textOf(s.pos)
         << "\nscale\t" << textOf(s.scale) << "\norient\t";
     s.orient.print(log);
     log << "skew\t" << textOf(VXF{s.skew[0], s.skew[1]}) << " " << textOf(VXF{s.skew[2], s.skew[3]})
         << "\npersp\t" << textOf(s.persp) << "\nwindow\t" << textOf(s.window) << "\ncolour\t"
         << colourText(s.colour, form) << "\nstyle\t" << textOf(s.style) << "\nrender\t"
-        << textOf(s.render, form) << "\nfont\t" << textOf(s.font) << "\nstate\t" << s.state
+        << textOf(s.render, form) << "\nfont\t" << textOf(s.font()) << "\nstate\t" << s.state()
         << std::endl;
 }
 
@@ -217,13 +217,13 @@ void applyCanvasSettings(const PresentState& s) {
                     << ", colour: " << colourText(s.colour, s.picture().textForm)
                     << ", linestyle: " << textOf(s.style)
                     << "\n\t\t rendering: " << textOf(s.render, s.picture().textForm)
-                    << ", font: " << textOf(s.font) << std::endl;
+                    << ", font: " << textOf(s.font()) << std::endl;
     Canvas* canvas = s.canvas();
     if (canvas == nullptr)
         return;
     canvas->setFill(s.render.colour, s.render.style.symbol);
     canvas->setPen(s.colour, s.style.symbol);
-    canvas->setFont(s.font.face, s.font.size, false);
+    canvas->setFont(s.font().face, s.font().size, false);
     canvas->setTextColours(s.colour, colourNone);
     canvas->setClip(s.window);
 }

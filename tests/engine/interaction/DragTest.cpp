@@ -131,4 +131,16 @@ TEST_F(Dragging, ASubpictureErasedDuringTheDragIsNoLongerDrawn) {
     EXPECT_FALSE(engine.dragging());
 }
 
+// The items that set the dragged subpicture's state may be replaced while the button is held:
+// the drag goes on as it began.
+TEST_F(Dragging, TheDragGoesOnAsItBeganWhenTheItemsOfItsStateAreReplaced) {
+    picture("drag pos mover, font 'DejaVu Sans' 12, state edit, box 10;");
+    engine.pick(Pick(VX{110, 105}));
+    run({"D drag pos other, font 'DejaVu Serif' 30, state busy;"});
+    engine.dragTo(VX{150, 105});
+    EXPECT_TRUE(is(150, 100, white)) << "the box, 40 pixels to the right, in the white pen";
+    engine.stopDrag();
+    EXPECT_EQ(values(), "root | mover | 40.000j0.000 | D | 0 1 | end");
+}
+
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(Walking, DetGatesOnlyPicks) {
     for (const Case& c : cases) {
         Walk walk = c.correlating ? picking(VX{}) : drawing();
         PresentState s(walk);
-        s.state = c.state;
+        const String state = c.state;
+        s.setState(state);
         EXPECT_EQ(presentItem(det, s), c.skips) << c.correlating << " " << c.state;
     }
 }
