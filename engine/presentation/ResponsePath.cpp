@@ -1,6 +1,7 @@
 #include "engine/presentation/ResponsePath.h"
 
 #include <cassert>
+#include <cstring>
 #include <ostream>
 
 void ResponsePath::pushPlain(const char* key, const String& value) {
@@ -9,7 +10,7 @@ void ResponsePath::pushPlain(const char* key, const String& value) {
 }
 
 void ResponsePath::pushMerged(const char* key, const String& numbers) {
-    if (lastMerged && key == lastKey) {
+    if (lastMerged && std::strcmp(key, lastKey) == 0) {
         lastMerged->value += " " + numbers;
         return;
     }
@@ -29,7 +30,7 @@ bool ResponsePath::rewrite(const char* key, const String& value) {
     for (List::Node* node = front(); node; node = node->next) {
         assert(dynamic_cast<PathElem*>(node->element) != nullptr);
         PathElem& element = *static_cast<PathElem*>(node->element);
-        if (element.key == key) {
+        if (std::strcmp(element.key, key) == 0) {
             element.value = value;
             return true;
         }

@@ -5,16 +5,16 @@
 
 #include <iosfwd>
 
-// One element of the response path: a key that says what it is ("link", "array", "*", ...)
-// and the value the client reads.
+// One element of the response path: a key that says what it is ("link", "array", "*", ...),
+// one of the system's own words given as a literal, and the value the client reads.
 class PathElem : public ListData {
 public:
     PathElem(const char* key, const String& value) : key(key), value(value) {}
     char Kind() const override { return 'P'; }
     bool Owned() const override { return true; }
-    ListData* Copy() const override { return new PathElem(key.c_str(), value); }
+    ListData* Copy() const override { return new PathElem(key, value); }
 
-    String key;
+    const char* key;
     String value;
 };
 
@@ -54,6 +54,6 @@ private:
     List elements;
     // The key and element of the last merged push; lastKey counts only while lastMerged is
     // set, which a plain push and clearing end.
-    String lastKey;
+    const char* lastKey = nullptr;
     PathElem* lastMerged = nullptr;
 };

@@ -169,7 +169,7 @@ void correlationPhase(const PictureSpace& picture, Canvas* canvas, Pick pick, Re
     Walk w = Walk::correlation(picture, canvas, pick, path, std::move(onDraggableHit));
     // A traced correlation logs the state of every subpicture, as it always did.
     if (shown != nullptr && pick.positional() && !traceOn)
-        w.reaching = std::make_unique<PickReach>(*shown, pick.point());
+        w.reaching.emplace(*shown, pick.point());
     w.run();
     tracePath(path);
 }

@@ -3,18 +3,17 @@
 #include "core/Vertex.h"
 #include "engine/model/Colour.h"
 #include "engine/presentation/Pick.h"
+#include "engine/presentation/ShownPicture.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 
 class Canvas;
 class PictureSpace;
 class PresentState;
 class ResponsePath;
-class PickReach;
 class SubItem;
-class ShownPicture;
 class SubPic;
 
 // One walk of the picture from its root: whether it draws or picks, the canvas it draws on
@@ -55,7 +54,7 @@ public:
     ShownPicture* shown = nullptr;
     // Of a correlation of a point: what the last presentation found within reach; none: every
     // subpicture and primitive is tested.
-    std::unique_ptr<PickReach> reaching;
+    std::optional<PickReach> reaching;
     // Width and height of the canvas area, and pixels per picture unit along x and y, as
     // the first window set them.
     VX canvasSize;

@@ -98,7 +98,7 @@ private:
         for (const List::Node* node = path.front(); node; node = node->next) {
             const PathElem& e = ResponsePath::elementOf(node);
             text += (text.empty() ? "" : " | ") +
-                    (keys ? std::string(e.key.c_str()) + ":" : std::string()) + e.value.c_str();
+                    (keys ? std::string(e.key) + ":" : std::string()) + e.value.c_str();
         }
         return text;
     }
