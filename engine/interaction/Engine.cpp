@@ -86,6 +86,7 @@ Engine::~Engine() = default;
 
 void Engine::ipl() {
     engineLog() << "\n=========== Korvi IPL ============\n";
+    knownRevision.reset();
     picture.reset(rootName);
     path.clear();
     path.pushPlain("*", "end");
@@ -112,6 +113,7 @@ bool Engine::queueRequest(const String& statement) {
 
 bool Engine::runRequests() {
     traceQueue("\n--- Request queue ---\n", requests);
+    knownRevision.reset();
     restartResults();
     SubContext target(picture, results);
     SubDec decoder(target);
@@ -138,6 +140,7 @@ bool Engine::query(const String& statement) {
     if (traceOn)
         engineLog() << "\nQuery request: " << statement << std::endl;
     restartResults();
+    knownRevision.reset();
     SubContext target(picture, results);
     SubDec decoder(target);
     decoder.read(statement);
@@ -175,6 +178,7 @@ void Engine::listImages() {
 
 bool Engine::save(std::ostream& out) {
     restartResults();
+    knownRevision.reset();
     PictureSpace cleared;
     makeClearedRoot(cleared);
     const String refusal = picture.save(out, cleared.root);
@@ -185,6 +189,7 @@ bool Engine::save(std::ostream& out) {
 }
 
 PixMapError Engine::loadImage(const String& path) {
+    knownRevision.reset();
     return picture.loadPixMap(path);
 }
 
@@ -273,7 +278,7 @@ void Engine::checkPresentation(const QImage& before) const {
 
 void Engine::pick(Pick pick) {
     const bool skipping =
-        presenting != Presenting::whole && surface && shown.shows(picture, *surface);
+        presenting != Presenting::whole && surface && shown.shows(picture, revision(), *surface);
     if (skipping && presenting == Presenting::checked)
         checkPick(pick);
     correlationPhase(
@@ -339,6 +344,12 @@ void Engine::stopDrag() {
 void Engine::canvasChanged() const {
     if (repaintRequest)
         repaintRequest(damage);
+}
+
+uint64_t Engine::revision() const {
+    if (!knownRevision)
+        knownRevision = picture.revision();
+    return *knownRevision;
 }
 
 QRegion Engine::wholeCanvas() const {

@@ -136,6 +136,9 @@ private:
     // tests everything.
     void checkPick(Pick pick) const;
     QRegion wholeCanvas() const;
+    // The picture's revision, found once after each change through the engine: a pick asks for
+    // it as often as the user clicks.
+    uint64_t revision() const;
 
     PictureSpace picture;
     ResQ requests;
@@ -150,6 +153,7 @@ private:
     std::function<void(const std::string&)> mismatchReport;
     Presenting presenting;
     ShownPicture shown;
+    mutable std::optional<uint64_t> knownRevision;
     QRegion damage;
     // Set by the initial program load, never cleared: canvas y then points upward.
     bool yUp = false;

@@ -98,8 +98,9 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     canvas = &on;
     const Setting current = settingOf(picture, on);
     const bool comparable = known && current == setting;
+    const uint64_t presented = picture.revision();
     damage = QRegion();
-    if (comparable && picture.revision() == revision) {
+    if (comparable && presented == revision) {
         whole = false;
         canvas = nullptr;
         return damage;
@@ -128,7 +129,7 @@ QRegion ShownPicture::present(const PictureSpace& picture, Canvas& on) {
     last.swap(now);
     lastVisits.swap(nowVisits);
     setting = current;
-    revision = picture.revision();
+    revision = presented;
     // Without an opened canvas a presentation draws over what was there, whatever it was.
     known = !drewUnopened;
     mostChanged = comparable && coversMost(damage);
@@ -271,8 +272,9 @@ QRegion ShownPicture::changed(const Drawn* before, const Drawn& drawn) const {
     return QRegion(before->area) | drawn.area;
 }
 
-bool ShownPicture::shows(const PictureSpace& picture, const Canvas& on) const {
-    return known && settingOf(picture, on) == setting && picture.revision() == revision;
+bool ShownPicture::shows(const PictureSpace& picture, uint64_t pictureRevision,
+                         const Canvas& on) const {
+    return known && settingOf(picture, on) == setting && pictureRevision == revision;
 }
 
 ShownPicture::Setting ShownPicture::settingOf(const PictureSpace& picture, const Canvas& on) {

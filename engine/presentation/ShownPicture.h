@@ -34,8 +34,9 @@ public:
     bool drewWhole() const { return whole; }
     // The next presentation draws everything: the image was drawn on besides.
     void forget() { known = false; }
-    // Whether the last presentation showed picture as it is now, on a canvas of this size.
-    bool shows(const PictureSpace& picture, const Canvas& canvas) const;
+    // Whether the last presentation showed picture as it is now, at its revision, on a canvas of
+    // this size.
+    bool shows(const PictureSpace& picture, uint64_t revision, const Canvas& canvas) const;
 
     // A presentation walk's steps: the canvas was opened with look, a subpicture's walk
     // begins (its visit number) and ends, and a primitive draws.
