@@ -6,6 +6,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,11 @@ String& String::operator=(const char* text) {
 
 String& String::operator=(const String& other) {
     return *this = other.chars;
+}
+
+String& String::operator=(String&& other) noexcept {
+    std::swap(chars, other.chars);
+    return *this;
 }
 
 int String::Length() const {

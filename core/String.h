@@ -22,6 +22,9 @@ public:
 
     String& operator=(const char* text);
     String& operator=(const String& other);
+    // Takes the other's array and leaves it this one's, which it frees when it goes: a text
+    // handed back by value is not copied again.
+    String& operator=(String&& other) noexcept;
 
     const char* c_str() const { return chars; }
     int Length() const;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,20 @@ TEST(String, AssignmentFromItselfOrAPartOfItself) {
     EXPECT_EQ(str(s), "llo");
     s = nullptr;
     EXPECT_EQ(str(s), "");
+}
+
+// A text assigned from a value about to go, as a result handed back, takes that value's
+// characters; what it leaves there is a text of its own, which may go in turn.
+TEST(String, AssignmentFromAPassingValueTakesItsText) {
+    String kept = "old";
+    kept = String("passing");
+    EXPECT_STREQ(kept.c_str(), "passing");
+    String moved = "abc";
+    kept = std::move(moved);
+    EXPECT_STREQ(kept.c_str(), "abc");
+    EXPECT_NE(moved.c_str(), kept.c_str());
+    moved = "again";
+    EXPECT_STREQ(moved.c_str(), "again");
 }
 
 TEST(String, WriteAndReadRoundTrip) {
