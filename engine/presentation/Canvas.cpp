@@ -580,10 +580,7 @@ QRect Canvas::Impl::textArea(QPoint baseline, const QString& line,
                              const ShapedTexts::Glyphs* glyphs) {
     QRectF area;
     if (glyphs != nullptr) {
-        const QPointF top(baseline.x(), baseline.y() - glyphs->ascent);
-        area = glyphs->ink.translated(top);
-        if (opaque)
-            area |= QRectF(top, QSizeF(glyphs->advance, glyphs->ascent + glyphs->descent));
+        area = glyphs->covered.translated(baseline.x(), baseline.y() - glyphs->ascent);
     } else {
         const QFontMetrics& metrics = font->metrics;
         area = QRectF(metrics.boundingRect(line).translated(baseline)) |

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,37 +10,60 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
-// The glyphs of texts as the painter shapes them, kept by font: shaping a text costs far more
-// than drawing its glyphs, and a picture draws the same texts again and again. One layout per
-// font shapes them all, which costs less than a layout made for each text.
+// The glyphs of texts of printable ASCII as the painter shapes them, kept by font: shaping a
+// text costs far more than drawing its glyphs, and a picture draws the same texts again and
+// again. One layout per font shapes them all, which costs less than a layout made for each
+// text.
+//
+// A new text is composed instead of shaped when shaping would give each of its letters its
+// plain glyph at the advance the font gives it, kerning included: composing costs a tenth of
+// shaping, and texts that change, such as counters, are mostly made of such letters. Shaping
+// is known to do so for a text when it does for each of its letters alone and each pair of
+// them side by side, which is found once per font by shaping them. Ligatures and kerning the
+// font's own tables do not give are pairs; the fonts seen here change no glyph by letters two
+// apart in a text of plain pairs.
 class ShapedTexts {
 public:
-    // A text's glyphs, and where its line and its ink lie, from the line's upper left corner.
+    // A text's glyphs, and what they cover, from the line's upper left corner: the box of each
+    // run of them, which an opaque background fills, and every glyph's ink.
     struct Glyphs {
         QList<QGlyphRun> runs;
         qreal ascent = 0;
         qreal descent = 0;
-        qreal advance = 0;
-        QRectF ink;
+        QRectF covered;
     };
 
     // Texts are shaped in font from now on.
     void select(const QFont& font);
-    // The glyphs of line in the selected font.
+    // The glyphs of line, of printable ASCII only, in the selected font.
     const Glyphs& of(const QString& line);
 
 private:
+    // What shaping does to a letter or a pair of letters.
+    enum class Shaping : uint8_t { unknown, plain, more };
+    // Printable ASCII and, for a letter alone, the end of the text.
+    static constexpr std::size_t letters = 96;
+
     struct InFont {
-        explicit InFont(const QFont& font) : font(font), layout(QString(), font) {}
+        explicit InFont(const QFont& font);
 
         QFont font;
         QTextLayout layout;
+        QRawFont raw;
         QHash<QString, Glyphs> texts;
+        std::array<Shaping, letters * letters> pairs{};
     };
+
+    Glyphs shaped(const QString& line);
+    Glyphs composed(const QString& line) const;
+    bool composable(const QString& line);
+    // Whether shaping leaves first, followed by second (or by nothing), plain.
+    bool plain(char16_t first, char16_t second);
 
     std::vector<std::unique_ptr<InFont>> fonts;
     InFont* current = nullptr;

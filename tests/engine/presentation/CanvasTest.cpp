@@ -610,16 +610,19 @@ QImage drawnByQt(const char* face, int size, const char* text, int x, int y) {
     return image;
 }
 
-// Texts drawn again are drawn from their kept glyphs: in the font they were shaped in, with the
-// pixels of drawing them anew.
+// Texts are drawn from glyphs kept or composed from the font's own letters and kerning: in the
+// font they were shaped in, with the pixels of drawing them anew. Kerned pairs, ligatures,
+// blanks at either end and letters that reach beyond their advance are among them.
 TEST_F(CanvasTextTest, TextsDrawnAgainGiveThePixelsOfDrawingThemAnew) {
     const struct {
         const char* face;
         int size;
         const char* text;
     } cases[] = {
-        {"DejaVu Sans", 16, "Generation 42"}, {"DejaVu Sans", 20, "Generation 42"},
-        {"DejaVu Serif", 13, "Run10 fi ffl"}, {"Courier", 18, "a\tb  c ~"},
+        {"DejaVu Sans", 16, "Generation 42"},         {"DejaVu Sans", 20, "Generation 42"},
+        {"DejaVu Sans", 13, "Generation 1234567890"}, {"DejaVu Sans", 16, " AVAT To Wa; at rest "},
+        {"DejaVu Serif", 13, "Run10 fi ffl"},         {"DejaVu Serif", 24, "Type: jfk/f."},
+        {"Nimbus Roman", 17, "WAVY Ty 7/4 f"},        {"Courier", 18, "a\tb  c ~"},
         {"DejaVu Sans", 16, "caf\xe9 \xad"},
     };
     for (const auto& c : cases)
