@@ -215,6 +215,8 @@ struct Canvas::Impl {
     const ShapedTexts::Glyphs* glyphsOf(const String& text, const QString& line);
     // The pixels a text drawn at the baseline may change.
     QRect textArea(QPoint baseline, const QString& line, const ShapedTexts::Glyphs* glyphs);
+    // drawText of the painter, with the text's glyphs when they are kept.
+    void paintText(QPoint baseline, const QString& line, const ShapedTexts::Glyphs* glyphs);
 
     QImage image;
     QPainter painter;
@@ -590,6 +592,20 @@ QRect Canvas::Impl::textArea(QPoint baseline, const QString& line,
     return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
+// The glyphs drawn as they are, over the boxes of their runs filled with the background when
+// it is opaque, give the pixels of drawText.
+void Canvas::Impl::paintText(QPoint baseline, const QString& line,
+                             const ShapedTexts::Glyphs* glyphs) {
+    if (glyphs == nullptr)
+        return painter.drawText(baseline, line);
+    const QPointF top(baseline.x(), baseline.y() - glyphs->ascent);
+    if (opaque)
+        for (const QGlyphRun& run : glyphs->runs)
+            painter.fillRect(run.boundingRect().translated(top), painter.background());
+    for (const QGlyphRun& run : glyphs->runs)
+        painter.drawGlyphRun(top, run);
+}
+
 void Canvas::Impl::selectFont(const CellFont& chosen) {
     painter.setFont(chosen.font);
     font = &chosen;
@@ -882,15 +898,7 @@ void Canvas::drawText(VX p, const String& text) {
     const QPen before = d->painter.pen();
     d->copying([&] {
         d->painter.setPen(d->textColour);
-        // The kept glyphs drawn as they are give drawText's pixels on a transparent background.
-        d->paintWithin([&] { return area; },
-                       [&] {
-                           if (glyphs == nullptr || d->opaque)
-                               return d->painter.drawText(baseline, line);
-                           for (const QGlyphRun& run : glyphs->runs)
-                               d->painter.drawGlyphRun(
-                                   QPointF(baseline.x(), baseline.y() - glyphs->ascent), run);
-                       });
+        d->paintWithin([&] { return area; }, [&] { d->paintText(baseline, line, glyphs); });
     });
     d->painter.setPen(before);
 }

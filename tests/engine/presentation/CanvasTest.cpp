@@ -589,11 +589,11 @@ TEST_F(CanvasTextTest, OpaqueBackgroundFillsTheTextCell) {
         << "fillRect leaves the background transparent";
 }
 
-// The pixels of QPainter::drawText with the font Canvas::setFont makes, the text's lower left
-// corner at canvas (x, y) of a 200 × 300 white image.
-// The text drawn by Qt alone in the font whose lines are at most size high, the largest
-// such, with its line's lower left corner at canvas point (x, y) of a 200 × 300 image.
-QImage drawnByQt(const char* face, int size, const char* text, int x, int y) {
+// The text drawn by Qt alone in red in the font whose lines are at most size high, the largest
+// such, with its line's lower left corner at canvas point (x, y) of a 200 × 300 white image;
+// on the background colour, unless it is none.
+QImage drawnByQt(const char* face, int size, const char* text, int x, int y,
+                 ColourValue background = colourNone) {
     QImage image(200, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QFont font{QString(face)};
@@ -605,14 +605,19 @@ QImage drawnByQt(const char* face, int size, const char* text, int x, int y) {
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(QColor(qtColour(red)));
+    if (background != colourNone) {
+        painter.setBackground(QColor(qtColour(background)));
+        painter.setBackgroundMode(Qt::OpaqueMode);
+    }
     painter.drawText(QPoint(x, 300 - y - size + painter.fontMetrics().ascent()),
                      QString::fromLatin1(text));
     return image;
 }
 
 // Texts are drawn from glyphs kept or composed from the font's own letters and kerning: in the
-// font they were shaped in, with the pixels of drawing them anew. Kerned pairs, ligatures,
-// blanks at either end and letters that reach beyond their advance are among them.
+// font they were shaped in, with the pixels of drawing them anew, on a transparent background
+// or an opaque one. Kerned pairs, ligatures, blanks at either end and letters that reach beyond
+// their advance are among them.
 TEST_F(CanvasTextTest, TextsDrawnAgainGiveThePixelsOfDrawingThemAnew) {
     const struct {
         const char* face;
@@ -626,14 +631,16 @@ TEST_F(CanvasTextTest, TextsDrawnAgainGiveThePixelsOfDrawingThemAnew) {
         {"DejaVu Sans", 16, "caf\xe9 \xad"},
     };
     for (const auto& c : cases)
-        for (int time = 0; time < 2; ++time) {
-            canvas.fillRect(white, VRect{});
-            canvas.setFont(c.face, c.size, false);
-            canvas.setTextColours(red, colourNone);
-            canvas.drawText(VX{7, 40}, c.text);
-            EXPECT_EQ(canvas.image(), drawnByQt(c.face, c.size, c.text, 7, 40))
-                << c.face << " " << c.size << " " << c.text << " time " << time;
-        }
+        for (const ColourValue background : {colourNone, blue})
+            for (int time = 0; time < 2; ++time) {
+                canvas.fillRect(white, VRect{});
+                canvas.setFont(c.face, c.size, false);
+                canvas.setTextColours(red, background);
+                canvas.drawText(VX{7, 40}, c.text);
+                EXPECT_EQ(canvas.image(), drawnByQt(c.face, c.size, c.text, 7, 40, background))
+                    << c.face << " " << c.size << " " << c.text << " time " << time
+                    << (background == colourNone ? "" : " on blue");
+            }
 }
 
 TEST_F(CanvasTextTest, FontSizeAndWeight) {
