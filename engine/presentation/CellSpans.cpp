@@ -19,10 +19,10 @@ bool descending(const std::vector<Span>& spans) {
     return true;
 }
 
-std::size_t firstWhere(const std::vector<Span>& spans, bool (*before)(Span, int), int edge) {
-    return static_cast<std::size_t>(
-        std::partition_point(spans.begin(), spans.end(), [&](Span s) { return before(s, edge); }) -
-        spans.begin());
+template <typename Before>
+std::size_t firstWhere(const std::vector<Span>& spans, Before before) {
+    return static_cast<std::size_t>(std::partition_point(spans.begin(), spans.end(), before) -
+                                    spans.begin());
 }
 
 } // namespace
@@ -58,15 +58,11 @@ SpanOrder spanOrder(const std::vector<Span>& spans) {
 IndexRange meeting(const std::vector<Span>& spans, SpanOrder order, int from, int to) {
     std::size_t first = 0, last = spans.size();
     if (order == SpanOrder::ascending) {
-        first = firstWhere(
-            spans, [](Span s, int e) { return s.high <= e; }, from);
-        last = firstWhere(
-            spans, [](Span s, int e) { return s.low < e; }, to);
+        first = firstWhere(spans, [from](Span s) { return s.high <= from; });
+        last = firstWhere(spans, [to](Span s) { return s.low < to; });
     } else if (order == SpanOrder::descending) {
-        first = firstWhere(
-            spans, [](Span s, int e) { return s.low >= e; }, to);
-        last = firstWhere(
-            spans, [](Span s, int e) { return s.high > e; }, from);
+        first = firstWhere(spans, [to](Span s) { return s.low >= to; });
+        last = firstWhere(spans, [from](Span s) { return s.high > from; });
     }
     return IndexRange{first, std::max(first, last)};
 }
