@@ -176,7 +176,8 @@ struct Canvas::Impl {
     void settle(const QRect& kept = QRect());
     // Tracks a fillCells, with what it drew when it is the first operation.
     void trackCells(std::vector<Span> columns, std::vector<Span> rows,
-                    std::span<const COLmark> cells, std::shared_ptr<const void> storage);
+                    std::span<const COLmark> cells, std::shared_ptr<const void> storage,
+                    bool inGrid);
     QRgb* rowAt(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     // Sets writable, the areas and the painter's clip from the clip and the limit.
@@ -463,7 +464,8 @@ void Canvas::Impl::settle(const QRect& kept) {
 }
 
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
-                              std::span<const COLmark> cells, std::shared_ptr<const void> storage) {
+                              std::span<const COLmark> cells, std::shared_ptr<const void> storage,
+                              bool inGrid) {
     const Span across = spanOfAll(columns), down = spanOfAll(rows);
     // Larger grids are damaged whole: comparing their cells costs about what drawing them does.
     constexpr std::size_t mostCellsKept = 4096;
@@ -477,7 +479,7 @@ void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
         storage = std::move(copy);
     }
     tracked->cells = std::make_shared<const DrawnCells>(
-        DrawnCells{std::move(columns), std::move(rows), cells, std::move(storage)});
+        DrawnCells{std::move(columns), std::move(rows), cells, std::move(storage), inGrid});
 }
 
 // A rectangle covers the pixels between its corners; Qt's outline of QRect(x, y, w, h)
@@ -747,7 +749,8 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
             d->cells.write(area, fill);
     }
     if (d->tracked != nullptr)
-        d->trackCells(std::move(columns), std::move(rows), cells, std::move(storage));
+        d->trackCells(std::move(columns), std::move(rows), cells, std::move(storage),
+                      order && order->inGrid);
 }
 
 void Canvas::setPen(ColourValue colour, int8_t symbol) {

@@ -50,12 +50,13 @@ struct CellGrid {
 };
 
 // What one fillCells drew: where its columns and rows lay on the image, and its cells, which
-// storage holds.
+// storage holds, and whether they were known to lie in the grid's order.
 struct DrawnCells {
     std::vector<Span> columns;
     std::vector<Span> rows;
     std::span<const COLmark> cells;
     std::shared_ptr<const void> storage;
+    bool inGrid = false;
 };
 
 // Where drawing operations landed, in device pixels of the image: every pixel they may have

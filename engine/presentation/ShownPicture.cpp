@@ -68,28 +68,55 @@ std::vector<std::size_t> tilesAlong(std::size_t count) {
     return tiles;
 }
 
-// The cells whose colour differs between two fillings of the same grid in the same order;
-// none when the grids or the cells' places differ.
-std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
-    if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size())
-        return std::nullopt;
+// The changed cells of a grid, cell by cell while they are few, and by tiles.
+class ChangedCells {
+public:
+    explicit ChangedCells(const DrawnCells& grid)
+        : grid(grid), columnTiles(tilesAlong(grid.columns.size())),
+          rowTiles(tilesAlong(grid.rows.size())) {}
+
+    void add(std::size_t column, std::size_t row) {
+        const Span across = grid.columns[column], down = grid.rows[row];
+        if (cells.size() <= mostCells)
+            cells.push_back(cellArea(across, down));
+        tiles[rowTiles[row] * tileSide + columnTiles[column]].add(across, down);
+    }
+    QRegion region() const {
+        return cells.size() > mostCells ? joinedTiles(tiles) : regionOf(cells);
+    }
+
+private:
+    const DrawnCells& grid;
+    const std::vector<std::size_t> columnTiles, rowTiles;
     std::vector<QRect> cells;
     Tiles tiles;
-    const std::vector<std::size_t> columnTiles = tilesAlong(a.columns.size());
-    const std::vector<std::size_t> rowTiles = tilesAlong(a.rows.size());
+};
+
+// The cells whose colour differs between two fillings of the same grid in the same order;
+// none when the grids or the cells' places differ. Of cells in the grid's order, the places
+// are known and only the colours are compared.
+std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) {
+    if (a.columns != b.columns || a.rows != b.rows || a.cells.size() != b.cells.size() ||
+        a.inGrid != b.inGrid)
+        return std::nullopt;
+    if (a.cells.data() == b.cells.data())
+        return QRegion();
+    ChangedCells changed(a);
+    const std::size_t columns = a.columns.size();
     for (std::size_t i = 0; i < a.cells.size(); ++i) {
         const COLmark& was = a.cells[i];
         const COLmark& is = b.cells[i];
+        if (a.inGrid) {
+            if (was.colour != is.colour)
+                changed.add(i % columns, i / columns);
+            continue;
+        }
         if (was.x != is.x || was.y != is.y)
             return std::nullopt;
-        if (was.colour == is.colour)
-            continue;
-        const auto column = std::size_t(was.x), row = std::size_t(was.y);
-        if (cells.size() <= mostCells)
-            cells.push_back(cellArea(a.columns[column], a.rows[row]));
-        tiles[rowTiles[row] * tileSide + columnTiles[column]].add(a.columns[column], a.rows[row]);
+        if (was.colour != is.colour)
+            changed.add(std::size_t(was.x), std::size_t(was.y));
     }
-    return cells.size() > mostCells ? joinedTiles(tiles) : regionOf(cells);
+    return changed.region();
 }
 
 } // namespace
