@@ -102,19 +102,20 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
     if (a.cells.data() == b.cells.data())
         return QRegion();
     ChangedCells changed(a);
-    const std::size_t columns = a.columns.size();
-    for (std::size_t i = 0; i < a.cells.size(); ++i) {
-        const COLmark& was = a.cells[i];
-        const COLmark& is = b.cells[i];
-        if (a.inGrid) {
-            if (was.colour != is.colour)
+    const COLmark* const was = a.cells.data();
+    const COLmark* const is = b.cells.data();
+    const std::size_t count = a.cells.size(), columns = a.columns.size();
+    if (a.inGrid) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (was[i].colour != is[i].colour)
                 changed.add(i % columns, i / columns);
-            continue;
-        }
-        if (was.x != is.x || was.y != is.y)
+        return changed.region();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (was[i].x != is[i].x || was[i].y != is[i].y)
             return std::nullopt;
-        if (was.colour != is.colour)
-            changed.add(std::size_t(was.x), std::size_t(was.y));
+        if (was[i].colour != is[i].colour)
+            changed.add(std::size_t(was[i].x), std::size_t(was[i].y));
     }
     return changed.region();
 }
