@@ -106,9 +106,10 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
     const COLmark* const is = b.cells.data();
     const std::size_t count = a.cells.size(), columns = a.columns.size();
     if (a.inGrid) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (was[i].colour != is[i].colour)
-                changed.add(i % columns, i / columns);
+        for (std::size_t i = 0, row = 0; i < count; ++row)
+            for (std::size_t column = 0; column < columns; ++column, ++i)
+                if (was[i].colour != is[i].colour)
+                    changed.add(column, row);
         return changed.region();
     }
     for (std::size_t i = 0; i < count; ++i) {
