@@ -232,6 +232,8 @@ struct Canvas::Impl {
     std::vector<QRect> areas;
     // The areas the painter's clip holds, and those a painting meets.
     std::vector<QRect> painterAreas, met;
+    // Whether the painter's clip holds painterAreas: a new context clears it.
+    bool painterClipped = false;
     Tracked* tracked = nullptr;
     bool dry = false;
 
@@ -292,6 +294,7 @@ void Canvas::Impl::begin(VX size) {
         pendingRectangles = 1;
     }
     painter.begin(&image);
+    painterClipped = false;
     bits = image.bits();
     bytesPerLine = image.bytesPerLine();
     cells.setImage(bits, bytesPerLine);
@@ -325,16 +328,11 @@ void Canvas::Impl::applyClip() {
     if (!limit) {
         if (!writable.isEmpty())
             areas.push_back(writable);
-        if (clip)
-            painter.setClipRect(*clip);
-        else
-            painter.setClipping(false);
         return;
     }
-    const QRegion within = *limit & writable;
-    areas.assign(within.begin(), within.end());
-    painterAreas = areas;
-    painter.setClipRegion(within);
+    for (const QRect& area : *limit)
+        if (const QRect part = area & writable; !part.isEmpty())
+            areas.push_back(part);
 }
 
 void Canvas::Impl::touch(const QRect& area) {
@@ -361,22 +359,28 @@ void Canvas::Impl::copying(Draw draw) {
 }
 
 // The painter takes slow paths through a clip of many rectangles, even for a text that meets
-// one of them. Its clip stays narrowed until a painting meets other areas.
+// one of them: it is clipped to the areas a painting meets, when they are others than before.
 template <typename Bounds, typename Paint>
 void Canvas::Impl::paintWithin(Bounds bounds, Paint paint) {
     settle();
-    if (!limit || areas.size() <= 1)
-        return paint();
-    const QRect reached = bounds();
     met.clear();
-    for (const QRect& area : areas)
-        if (area.intersects(reached))
-            met.push_back(area);
+    if (areas.size() <= 1) {
+        met = areas;
+    } else {
+        const QRect reached = bounds();
+        for (const QRect& area : areas)
+            if (area.intersects(reached))
+                met.push_back(area);
+    }
     if (met.empty())
         return;
-    if (met != painterAreas) {
-        painter.setClipRegion(regionOf(met));
+    if (!painterClipped || met != painterAreas) {
+        if (met.size() == 1)
+            painter.setClipRect(met.front());
+        else
+            painter.setClipRegion(regionOf(met));
         painterAreas.swap(met);
+        painterClipped = true;
     }
     paint();
 }
