@@ -155,8 +155,11 @@ struct Canvas::Impl {
     explicit Impl(VX size);
     ~Impl();
 
+    // A painter on an image of the size, in a new context.
     void begin(VX size);
     void end();
+    // A new context: the painter as it began, which it saved then.
+    void renew();
 
     int64_t pixelRow(int64_t y) const { return yUp ? height - 1 - y : y; }
     int64_t edgeRow(int64_t y) const { return yUp ? height - y : y; }
@@ -294,10 +297,17 @@ void Canvas::Impl::begin(VX size) {
         pendingRectangles = 1;
     }
     painter.begin(&image);
-    painterClipped = false;
+    painter.save();
     bits = image.bits();
     bytesPerLine = image.bytesPerLine();
     cells.setImage(bits, bytesPerLine);
+    renew();
+}
+
+void Canvas::Impl::renew() {
+    painter.restore();
+    painter.save();
+    painterClipped = false;
     clip.reset();
     applyClip();
     mode = QPainter::CompositionMode_SourceOver;
@@ -310,8 +320,10 @@ void Canvas::Impl::begin(VX size) {
 }
 
 void Canvas::Impl::end() {
-    if (painter.isActive())
-        painter.end();
+    if (!painter.isActive())
+        return;
+    painter.restore();
+    painter.end();
 }
 
 QRect Canvas::Impl::deviceRect(const VRect& r) const {
@@ -661,8 +673,10 @@ Canvas::Canvas(int32_t width, int32_t height)
 
 Canvas::~Canvas() = default;
 
+// Ending and beginning a painter costs more than restoring the state it began with.
 void Canvas::reset() {
-    resize(clientSize());
+    d->settle();
+    d->renew();
 }
 
 void Canvas::resize(VX size) {
