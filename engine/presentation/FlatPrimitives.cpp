@@ -128,6 +128,8 @@ public:
     // The edges of the first columns and rows, computed once for the cells that lie there.
     CellGrid edges(int32_t columns, int32_t rows) const {
         CellGrid grid;
+        grid.columns.reserve(static_cast<std::size_t>(std::max(columns, 0)));
+        grid.rows.reserve(static_cast<std::size_t>(std::max(rows, 0)));
         for (int32_t c = 0; c < columns; ++c)
             grid.columns.push_back(column(c));
         for (int32_t r = 0; r < rows; ++r)
