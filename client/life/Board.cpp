@@ -47,8 +47,7 @@ void Board::Advance() {
     hasChanged = false;
     const Region region = scanRegion();
     for (int32_t x = region.firstX; x <= region.lastX; ++x)
-        for (int32_t y = region.firstY; y <= region.lastY; ++y)
-            evaluate(x, y);
+        evaluateColumn(x, region.firstY, region.lastY);
     if (hasChanged)
         settle(region);
 }
@@ -128,18 +127,26 @@ Board::Region Board::scanRegion() const {
                   std::max(liveBox.minY - 1, 0), std::min(liveBox.maxY + 1, side - 1)};
 }
 
-// The 3 × 3 block around the cell, less the cell itself.
-int Board::liveNeighbours(int32_t x, int32_t y) const {
-    int count = -wasLive(at(x, y));
-    for (int32_t dy = -1; dy <= 1; ++dy)
-        for (int32_t dx = -1; dx <= 1; ++dx)
-            count += wasLive(at(x + dx, y + dy));
-    return count;
+// The cell and its neighbours on either side.
+int Board::liveOfThree(int32_t x, int32_t y) const {
+    return wasLive(at(x - 1, y)) + wasLive(at(x, y)) + wasLive(at(x + 1, y));
+}
+
+// Down the column, the live neighbours of each cell are the live cells of the three rows of
+// three around it, less the cell: each row's three are counted once, and the marks evaluate
+// leaves tell what was live as the cells did.
+void Board::evaluateColumn(int32_t x, int32_t firstY, int32_t lastY) {
+    int above = liveOfThree(x, firstY - 1), here = liveOfThree(x, firstY);
+    for (int32_t y = firstY; y <= lastY; ++y) {
+        const int below = liveOfThree(x, y + 1);
+        evaluate(x, y, above + here + below - wasLive(at(x, y)));
+        above = here;
+        here = below;
+    }
 }
 
 // Marks a birth or a death without disturbing the neighbours still to be evaluated.
-void Board::evaluate(int32_t x, int32_t y) {
-    const int count = liveNeighbours(x, y);
+void Board::evaluate(int32_t x, int32_t y, int count) {
     int32_t& cell = at(x, y);
     if (count == 2)
         return;

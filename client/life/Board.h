@@ -68,8 +68,10 @@ private:
     void emptyBox();
     void growBox(int32_t x, int32_t y);
     Region scanRegion() const;
-    int liveNeighbours(int32_t x, int32_t y) const;
-    void evaluate(int32_t x, int32_t y);
+    int liveOfThree(int32_t x, int32_t y) const;
+    void evaluateColumn(int32_t x, int32_t firstY, int32_t lastY);
+    // The cell with count live neighbours.
+    void evaluate(int32_t x, int32_t y, int count);
     void settle(const Region& region);
 
     int32_t side;
