@@ -44,8 +44,8 @@ void fillWithBlinkers() {
                 lifeBoard.Toggle(x + dx, y);
 }
 
-// Types the Step key and lets the window repaint what the step changed, as its event loop
-// would, iteration by iteration, in the open window.
+// Types the Step key and sends every posted event, the window's repaint of what the step
+// changed among them, as its event loop would, iteration by iteration, in the open window.
 void stepInWindow(benchmark::State& state) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     QWidget* canvas = dialog->findChild<QWidget*>("canvas");
@@ -57,7 +57,7 @@ void stepInWindow(benchmark::State& state) {
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, "s");
         QApplication::sendEvent(key, &press);
-        QCoreApplication::sendPostedEvents(dialog, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents();
     }
     state.counters["generation"] = lifeBoard.generation();
     // One paint of the canvas control a step: the window did repaint it.
@@ -80,7 +80,9 @@ void client_step(benchmark::State& state) {
     KVIfc korvi;
     KVIfcEngine engine(korvi);
     AppAdmin::instance().Initiate(&engine);
-    QTimer::singleShot(0, [&] { stepInWindow(state); });
+    // A timer's event starts the steps, not a posted one: while posted events are being sent,
+    // those sent stay in the queue, which would grow with every step.
+    QTimer::singleShot(1, [&] { stepInWindow(state); });
     AppAdmin::instance().Begin(0);
     korvi.DoCanvas();
     QDir::setCurrent(before);
