@@ -74,13 +74,15 @@ struct Tracked {
 // height − y, so that (0, 0)–(width, height) is exactly the image; otherwise y counts rows
 // down from the top.
 //
-// A new drawing context ("reset") ends the painter and begins a new one with default pen,
-// brush, font, text colours and clip. Canvas never shows anything: whoever shows the picture
-// copies the image to the screen.
+// A new drawing context ("reset") gives the painter its default pen, brush, font, text colours
+// and clip again. Canvas never shows anything: whoever shows the picture copies the image to
+// the screen.
 //
 // Drawing stays within the clip and, while one is set, within a region of device pixels, so
 // that a picture can be drawn again over a part of the image only. A dry canvas only tracks
-// where its drawing would land.
+// where its drawing would land. Solid fills (fillRect, fillBackground, upright rectangles
+// filled solid and upright solid lines) wait in order until something else draws or the image
+// is read: the part that fillCells then covers with opaque cells is never written.
 //
 // Style symbols are the signed bytes of the line and fill styles ("S", ":", "_", "!", "0",
 // "B", "X", "|", and -1 to -100 for percentage fills); colours are ColourValue.
@@ -109,10 +111,9 @@ public:
     void setClip(const VRect& r);
     // Copies the colour into the rectangle, or into the whole area when it is empty; colour
     // none fills nothing. Leaves the text background transparent. Writes the pixels directly,
-    // each once: array cells are drawn with it.
+    // each once, when it is written: array cells are drawn with it.
     void fillRect(ColourValue colour, const VRect& r);
-    // fillRect of the whole area, left until something is drawn or the image is read: the part
-    // that fillCells then covers with opaque cells is never filled.
+    // fillRect of the whole area, which replaces every fill still waiting.
     void fillBackground(ColourValue colour);
     // fillRect of each cell's rectangle in its colour, in order (colour none fills nothing),
     // written by pixel rows; the column and row of every cell lie in the grid. order: the
