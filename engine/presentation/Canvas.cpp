@@ -126,6 +126,13 @@ VX extentIn(const QFontMetrics& metrics, int32_t cell, const String& text) {
     return VX{metrics.horizontalAdvance(qtText(text)), cell};
 }
 
+// The pixels two rectangles share: QRect's own intersection is not inline, and fills meet
+// every area of damage.
+QRect common(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
 // What a shape drawn with a pen over area may change: the pen's pixels may stand one beyond.
 QRect withPen(const QRect& area) {
     return area.isEmpty() ? area : area.adjusted(-1, -1, 1, 1);
@@ -199,7 +206,12 @@ struct Canvas::Impl {
     void writePixel(QPoint at, ColourValue colour);
     // Within the areas, as a pending fill.
     void writeArea(const QRect& area, ColourValue colour);
-    void writePixels(const QRect& target, ColourValue colour);
+    void writePixels(const QRect& target, ColourValue colour) {
+        if (colour == colourNone || target.isEmpty())
+            return;
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            fillRow(rowAt(y) + target.left(), target.width(), rgbOf(colour));
+    }
     void paintRect(const VRect& r);
     void fillPolygon(std::span<const VX> points);
     // A line, and with a bold pen its second one, for drawLines.
@@ -258,15 +270,18 @@ struct Canvas::Impl {
     // The painter's font: a new context's, or one of fonts.
     const CellFont* font = nullptr;
 
-    // Solid fills not written yet, in the order asked for: a background, then rectangles. They
-    // wait until something else draws or the image is read; the part that fillCells then
-    // covers with opaque cells is never filled.
+    // Solid fills not written yet, rectangle by rectangle in the order asked for: a background,
+    // then others. They wait until something else draws or the image is read; the part that
+    // fillCells then covers with opaque cells is never filled.
     struct PendingFill {
         ColourValue colour;
-        std::vector<QRect> areas;
+        QRect area;
     };
     std::vector<PendingFill> pending;
-    std::size_t pendingRectangles = 0;
+    // The fills waiting; beyond a few, fills are written at once until something else draws:
+    // many fills in a row are cells, which waiting would not save.
+    std::size_t pendingFills = 0;
+    bool fillingAtOnce = false;
     CellWriter cells;
     ShapedTexts shapes;
     // Whether shapes has the painter's font selected.
@@ -293,8 +308,7 @@ void Canvas::Impl::begin(VX size) {
     const QSize pixels(std::max(width, 1), std::max(height, 1));
     if (image.size() != pixels) {
         image = QImage(pixels, QImage::Format_RGB32);
-        pending.assign(1, PendingFill{rgb(255, 255, 255), {image.rect()}});
-        pendingRectangles = 1;
+        pending.assign(1, PendingFill{rgb(255, 255, 255), image.rect()});
     }
     painter.begin(&image);
     painter.save();
@@ -343,7 +357,7 @@ void Canvas::Impl::applyClip() {
         return;
     }
     for (const QRect& area : *limit)
-        if (const QRect part = area & writable; !part.isEmpty())
+        if (const QRect part = common(area, writable); !part.isEmpty())
             areas.push_back(part);
 }
 
@@ -408,25 +422,22 @@ void Canvas::Impl::writePixel(QPoint at, ColourValue colour) {
 }
 
 void Canvas::Impl::writeArea(const QRect& target, ColourValue colour) {
-    // Beyond this many rectangles waiting, the fills are written.
-    constexpr std::size_t mostPending = 4096;
+    constexpr std::size_t mostPendingFills = 16;
     if (colour == colourNone)
         return;
-    PendingFill fill{colour, {}};
-    for (const QRect& area : areas)
-        if (const QRect part = target & area; !part.isEmpty())
-            fill.areas.push_back(part);
-    pendingRectangles += fill.areas.size();
-    pending.push_back(std::move(fill));
-    if (pendingRectangles > mostPending)
-        settle();
-}
-
-void Canvas::Impl::writePixels(const QRect& target, ColourValue colour) {
-    if (colour == colourNone || target.isEmpty())
+    if (!fillingAtOnce && pendingFills < mostPendingFills) {
+        ++pendingFills;
+        for (const QRect& area : areas)
+            if (const QRect part = common(target, area); !part.isEmpty())
+                pending.push_back(PendingFill{colour, part});
         return;
-    for (int y = target.top(); y <= target.bottom(); ++y)
-        fillRow(rowAt(y) + target.left(), target.width(), rgbOf(colour));
+    }
+    if (!fillingAtOnce) {
+        settle();
+        fillingAtOnce = true;
+    }
+    for (const QRect& area : areas)
+        writePixels(common(target, area), colour);
 }
 
 std::vector<Span> Canvas::Impl::columnSpans(const std::vector<VX>& columns) const {
@@ -460,23 +471,24 @@ QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vect
 
 // The pixels are those of filling in order first: the cells then cover the area kept.
 void Canvas::Impl::settle(const QRect& kept) {
-    if (pending.empty())
+    pendingFills = 0;
+    fillingAtOnce = false;
+    if (kept.isEmpty()) {
+        for (const PendingFill& fill : pending)
+            writePixels(fill.area, fill.colour);
+        pending.clear();
         return;
+    }
     const QRect all = image.rect();
-    const std::vector<QRect> around =
-        kept.isEmpty()
-            ? std::vector<QRect>{all}
-            : std::vector<QRect>{
-                  QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
-                  QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
-                  QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())),
-                  QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom()))};
+    const QRect around[] = {
+        QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
+        QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
+        QRect(QPoint(0, kept.top()), QPoint(kept.left() - 1, kept.bottom())),
+        QRect(QPoint(kept.right() + 1, kept.top()), QPoint(all.right(), kept.bottom()))};
     for (const PendingFill& fill : pending)
-        for (const QRect& area : fill.areas)
-            for (const QRect& part : around)
-                writePixels(part & area, fill.colour);
+        for (const QRect& part : around)
+            writePixels(common(part, fill.area), fill.colour);
     pending.clear();
-    pendingRectangles = 0;
 }
 
 void Canvas::Impl::trackCells(std::vector<Span> columns, std::vector<Span> rows,
@@ -730,14 +742,15 @@ void Canvas::fillRect(ColourValue colour, const VRect& r) {
 // it fills only the limit's pixels.
 void Canvas::fillBackground(ColourValue colour) {
     if (colour != colourNone && !d->dry) {
-        Impl::PendingFill background{colour, {d->image.rect()}};
-        if (d->limit) {
-            const QRegion within = *d->limit & d->image.rect();
-            background.areas.assign(within.begin(), within.end());
-        }
         // Everything still pending lies within the limit, which the background covers.
-        d->pendingRectangles = background.areas.size();
-        d->pending.assign(1, std::move(background));
+        d->pending.clear();
+        d->pendingFills = 1;
+        if (!d->limit)
+            d->pending.push_back(Impl::PendingFill{colour, d->image.rect()});
+        else
+            for (const QRect& area : *d->limit)
+                if (const QRect part = common(area, d->image.rect()); !part.isEmpty())
+                    d->pending.push_back(Impl::PendingFill{colour, part});
     }
     d->setTransparent();
 }
@@ -988,7 +1001,6 @@ void Canvas::restrict(const QRegion* region) {
 
 void Canvas::setImage(const QImage& picture) {
     d->pending.clear();
-    d->pendingRectangles = 0;
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     const int rows = std::min(pixels.height(), d->image.height());
     const auto bytes = static_cast<std::size_t>(std::min(pixels.bytesPerLine(), d->bytesPerLine));

@@ -242,6 +242,11 @@ TEST(CanvasCells, FillsThatWaitGiveThePixelsOfFillingAtOnce) {
         c.setTextColours(black, colourNone);
         c.drawText(VX{8, 14}, "Fill");
     };
+    // More fills in a row than wait: the rest are written at once, after those waiting.
+    const Step manyFills = [](Canvas& c) {
+        for (int i = 0; i < 40; ++i)
+            c.fillRect(i % 2 == 0 ? red : blue, VRect{i, i % 7, i + 9, i % 7 + 20});
+    };
     const struct {
         const char* what;
         std::vector<Step> steps;
@@ -252,6 +257,7 @@ TEST(CanvasCells, FillsThatWaitGiveThePixelsOfFillingAtOnce) {
         {"a box, then a line over it", {box, slanted, cells}},
         {"a pixel and a text among fills", {fillRed, pixel, fillBlue, text}},
         {"a background over fills", {fillRed, box, background, cells}},
+        {"many fills, then cells", {box, manyFills, cells, manyFills, pixel}},
     };
     const QRegion areas = QRegion(0, 0, 30, 40) | QRegion(33, 5, 20, 20);
     for (const auto& c : cases)
