@@ -34,8 +34,8 @@ class CellWriter {
 public:
     // Cells over the spans of their grid, with what is found of them once for every area they
     // are written in. Cells in the order of their grid need only be looked at where the area
-    // lies, and of those only the ones with a colour; others are taken band by band, as they
-    // come.
+    // lies, and of a sparse array's only the ones with a colour; others are taken band by
+    // band, as they come.
     struct Cells {
         const std::vector<Span>& columns;
         const std::vector<Span>& rows;

@@ -23,10 +23,11 @@
 // A new text is composed instead of shaped when shaping would give each of its letters its
 // plain glyph at the advance the font gives it, kerning included: composing costs a tenth of
 // shaping, and texts that change, such as counters, are mostly made of such letters. Shaping
-// is known to do so for a text when it does for each of its letters alone and each pair of
-// them side by side, which is found once per font by shaping them. Ligatures and kerning the
-// font's own tables do not give are pairs; the fonts seen here change no glyph by letters two
-// apart in a text of plain pairs.
+// is taken to do so for a text when it does for each of its letters alone and for each pair
+// of them side by side, which is found once per font by shaping them: a ligature, or kerning
+// that the font's kerning table does not give, shows in a pair. A font that changed a glyph
+// by a letter two away (a contextual alternate) would be drawn with the plain glyph there;
+// none of the fonts tried does so in printable ASCII.
 class ShapedTexts {
 public:
     // A text's glyphs, and what they cover, from the line's upper left corner: the box of each
