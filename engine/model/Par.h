@@ -26,12 +26,13 @@ public:
         if (const auto* same = dynamic_cast<const Par*>(&other))
             set(same->value);
     }
-    // Takes v; a value other than the one held renews the stamp.
+    // Takes v; a value other than the one held renews the stamp. An equal one is taken too,
+    // since -0 equals 0 yet saves otherwise.
     void set(const T& v) {
-        if (value == v)
-            return;
+        const bool changed = !(value == v);
         value = v;
-        renew();
+        if (changed)
+            renew();
     }
 
     // Changed through set, so that the stamp follows it.
