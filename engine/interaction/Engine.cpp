@@ -91,7 +91,7 @@ void Engine::ipl() {
     path.clear();
     path.pushPlain("*", "end");
     path.pushPlain("*", "init");
-    pathPos = path.front();
+    pathRead = 0;
     yUp = true;
     if (surface)
         surface->setYUp(true);
@@ -220,10 +220,8 @@ void Engine::finishResults(bool outcome) {
 // --- The response path ---
 
 String Engine::nextResponse() {
-    if (List::Node* at = pathPos) {
-        pathPos = at->next;
-        return ResponsePath::elementOf(at).value;
-    }
+    if (pathRead < path.size())
+        return path[pathRead++].value;
     if (runRequests())
         present(false);
     return String();
@@ -285,7 +283,7 @@ void Engine::pick(Pick pick) {
         picture, surface.get(), pick, path,
         [this](const SubPic& pic, const PresentState& s) { beginDrag(pic, s); },
         skipping ? &shown : nullptr);
-    pathPos = path.front();
+    pathRead = 0;
 }
 
 void Engine::checkPick(Pick pick) const {
@@ -308,7 +306,7 @@ void Engine::choosePopup(const String& name, const String& word) {
         return;
     path.pushPlain("popup", word);
     path.pushPlain("link", name);
-    pathPos = path.front();
+    pathRead = 0;
 }
 
 void Engine::beginDrag(const SubPic& pic, const PresentState& state) {

@@ -144,8 +144,9 @@ private:
     ResQ requests;
     ResQ results;
     ResponsePath path;
-    // The next path element and result to hand out; null past the end.
-    List::Node* pathPos = nullptr;
+    // The next path element to hand out, counted from the front, and the next result, null
+    // past the end.
+    std::size_t pathRead = 0;
     List::Node* resultPos = nullptr;
     std::unique_ptr<Canvas> surface;
     std::unique_ptr<Drag> drag;

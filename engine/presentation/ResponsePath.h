@@ -1,19 +1,14 @@
 #pragma once
 
-#include "core/List.h"
 #include "core/String.h"
 
+#include <cstddef>
 #include <iosfwd>
+#include <vector>
 
 // One element of the response path: a key that says what it is ("link", "array", "*", ...),
 // one of the system's own words given as a literal, and the value the client reads.
-class PathElem : public ListData {
-public:
-    PathElem(const char* key, const String& value) : key(key), value(value) {}
-    char Kind() const override { return 'P'; }
-    bool Owned() const override { return true; }
-    ListData* Copy() const override { return new PathElem(key, value); }
-
+struct PathElem {
     const char* key;
     String value;
 };
@@ -29,7 +24,8 @@ struct Hit {
 
 // The response path, front first. Keys are the system's own words, given as literals. Elements are
 // pushed at the front while a walk returns upward, so the finished path reads from the root down to
-// the hit item and then "end".
+// the hit item and then "end". A pick makes a path and the client reads it at once, click after
+// click: the elements are kept in one array that clearing keeps for the next path.
 class ResponsePath {
 public:
     // Pushes a new element and ends any merging.
@@ -45,15 +41,13 @@ public:
     // "key: value" per element, front first.
     void dump(std::ostream& out) const;
 
-    List::Node* front() const { return elements.First(); }
-    static const PathElem& elementOf(const List::Node* node);
+    std::size_t size() const { return elements.size(); }
+    // Element n from the front.
+    const PathElem& operator[](std::size_t n) const { return elements[elements.size() - 1 - n]; }
 
 private:
-    void pushMerged(const char* key, const String& numbers);
-
-    List elements;
-    // The key and element of the last merged push; lastKey counts only while lastMerged is
-    // set, which a plain push and clearing end.
-    const char* lastKey = nullptr;
-    PathElem* lastMerged = nullptr;
+    // The front of the path last.
+    std::vector<PathElem> elements;
+    // The last push was merged, into the last element, which later merges of its key extend.
+    bool merging = false;
 };

@@ -256,8 +256,8 @@ TEST(ResponsePath, AMergedPushAfterAPlainOneStartsANewElement) {
     path.push(Hit{"figure", "3", true});
     path.push(Hit{"figure", "4", true});
     std::string text;
-    for (const List::Node* node = path.front(); node; node = node->next)
-        text += std::string(ResponsePath::elementOf(node).value.c_str()) + "|";
+    for (std::size_t n = 0; n < path.size(); ++n)
+        text += std::string(path[n].value.c_str()) + "|";
     EXPECT_EQ(text, "3 4|2|x|0 1|");
 }
 

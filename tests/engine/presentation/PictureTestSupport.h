@@ -95,8 +95,8 @@ protected:
 private:
     std::string joined(bool keys) const {
         std::string text;
-        for (const List::Node* node = path.front(); node; node = node->next) {
-            const PathElem& e = ResponsePath::elementOf(node);
+        for (std::size_t n = 0; n < path.size(); ++n) {
+            const PathElem& e = path[n];
             text += (text.empty() ? "" : " | ") +
                     (keys ? std::string(e.key) + ":" : std::string()) + e.value.c_str();
         }
