@@ -9,6 +9,8 @@
 // One element of the response path: a key that says what it is ("link", "array", "*", ...),
 // one of the system's own words given as a literal, and the value the client reads.
 struct PathElem {
+    PathElem(const char* key, const String& value) : key(key), value(value) {}
+
     const char* key;
     String value;
 };
