@@ -204,7 +204,7 @@ struct Canvas::Impl {
     template <typename Bounds, typename Paint>
     void paintWithin(Bounds bounds, Paint paint);
     void writePixel(QPoint at, ColourValue colour);
-    // Within the areas, as a pending fill.
+    // Within the areas: a pending fill, or written at once beyond a few fills in a row.
     void writeArea(const QRect& area, ColourValue colour);
     void writePixels(const QRect& target, ColourValue colour) {
         if (colour == colourNone || target.isEmpty())
