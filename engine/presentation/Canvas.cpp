@@ -775,7 +775,8 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
                                      cells,
                                      *order,
                                      order->inGrid ? spanOrder(columns) : SpanOrder::none,
-                                     order->inGrid ? spanOrder(rows) : SpanOrder::none};
+                                     order->inGrid ? spanOrder(rows) : SpanOrder::none,
+                                     order->fillsEveryCell && !unionWithoutGaps(columns).empty()};
         for (const QRect& area : d->areas)
             d->cells.write(area, fill);
     }

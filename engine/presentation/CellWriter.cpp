@@ -1,6 +1,7 @@
 #include "engine/presentation/CellWriter.h"
 
 #include <bit>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -107,18 +108,20 @@ void CellWriter::writeBand(const QRect& area, Span rowSpan, std::size_t first, s
 
 template <typename Band>
 void CellWriter::writeBand(const QRect& area, Span rows, const Band& band, const Cells& cells) {
-    const BandRow written = writeBandRow(area, rows.low, band, cells);
+    if (cachedRow.size() < std::size_t(area.right() + 1))
+        cachedRow.resize(std::size_t(area.right() + 1));
+    const BandRow written = writeBandRow(area, cachedRow.data(), band, cells);
     if (!written.written)
         return;
     if (written.gapless) {
         const Span drawn = written.span;
-        for (int y = rows.low + 1; y < rows.high; ++y)
-            std::memcpy(rowAt(y) + drawn.low, rowAt(rows.low) + drawn.low,
+        for (int y = rows.low; y < rows.high; ++y)
+            std::memcpy(rowAt(y) + drawn.low, cachedRow.data() + drawn.low,
                         sizeof(QRgb) * static_cast<std::size_t>(drawn.high - drawn.low));
         return;
     }
     collectRuns(area, band, cells);
-    for (int y = rows.low + 1; y < rows.high; ++y)
+    for (int y = rows.low; y < rows.high; ++y)
         for (const Run& run : runs)
             fillRow(rowAt(y) + run.span.low, run.span.high - run.span.low, run.colour);
 }
@@ -126,12 +129,24 @@ void CellWriter::writeBand(const QRect& area, Span rows, const Band& band, const
 // What the loops read is held in locals: the pixel stores could otherwise change it, as far
 // as the compiler knows.
 template <typename Band>
-CellWriter::BandRow CellWriter::writeBandRow(const QRect& area, int y, const Band& band,
+CellWriter::BandRow CellWriter::writeBandRow(const QRect& area, QRgb* row, const Band& band,
                                              const Cells& fill) {
-    QRgb* const row = rowAt(y);
     const COLmark* const cells = fill.cells.data();
     const Span* const columns = fill.columns.data();
     const int left = area.left(), right = area.right() + 1;
+    if (fill.gaplessBands) {
+        int low = INT_MAX, high = INT_MIN;
+        band.each([&](std::size_t i) {
+            const COLmark cell = cells[i];
+            const Span across = columns[cell.x].within(left, right);
+            if (across.empty())
+                return;
+            fillRow(row + across.low, across.high - across.low, rgbOf(cell.colour));
+            low = std::min(low, across.low);
+            high = std::max(high, across.high);
+        });
+        return BandRow{Span{low, high}, low < high, true};
+    }
     BandRow drawn;
     Span previous{0, 0};
     band.each([&](std::size_t i) {

@@ -17,19 +17,27 @@ inline QRgb rgbOf(ColourValue c) {
     return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
 }
 
-// Four pixels per store: the compiler does not vectorise a fill of unknown length at -O2.
+// Four pixels per store: the compiler does not vectorise a fill of unknown length at -O2. The
+// last store ends at the last pixel, over pixels already written, so no pixel is left to write
+// one by one.
 inline void fillRow(QRgb* pixels, int count, QRgb value) {
+    if (count < 4) {
+        std::fill_n(pixels, count, value);
+        return;
+    }
     const QRgb four[4] = {value, value, value, value};
-    for (; count >= 4; count -= 4, pixels += 4)
+    QRgb* const lastFour = pixels + count - 4;
+    for (; pixels < lastFour; pixels += 4)
         std::memcpy(pixels, four, sizeof four);
-    std::fill_n(pixels, count, value);
+    std::memcpy(lastFour, four, sizeof four);
 }
 
 // Writes the cells of a grid into the pixel rows of a 32-bit image, one area of it at a time.
 // A band is the cells of one row of the grid: they share their pixel rows, so writing row after
-// row, each row's cells in order, leaves every pixel as cell after cell would. A band's first
-// pixel row is written cell by cell; when the cells leave no gap in it, its other rows copy
-// it, otherwise the cells become runs of one colour, which each row writes again.
+// row, each row's cells in order, leaves every pixel as cell after cell would. A band's pixel
+// row is written cell by cell into a row of its own, which stays in the cache; when the cells
+// leave no gap in it, every row of the band copies it, otherwise the cells become runs of one
+// colour, which each row writes again.
 class CellWriter {
 public:
     // Cells over the spans of their grid, with what is found of them once for every area they
@@ -43,6 +51,8 @@ public:
         CellOrder order;
         SpanOrder columnOrder;
         SpanOrder rowOrder;
+        // Every cell has a colour and each column meets the next: every band row is gapless.
+        bool gaplessBands;
     };
 
     void setImage(uchar* bits, qsizetype bytesPerLine);
@@ -68,8 +78,9 @@ private:
     // Its rows within the area, of those cells of band (AllCells, ColouredCells).
     template <typename Band>
     void writeBand(const QRect& area, Span rows, const Band& band, const Cells& cells);
+    // The band's cells within the area into row, a pixel row from x = 0.
     template <typename Band>
-    BandRow writeBandRow(const QRect& area, int y, const Band& band, const Cells& cells);
+    BandRow writeBandRow(const QRect& area, QRgb* row, const Band& band, const Cells& cells);
     // Runs of the cells in their order within the area's columns, a cell that continues the
     // run before it in its colour joining it.
     template <typename Band>
@@ -80,4 +91,6 @@ private:
     qsizetype bytesPerLine = 0;
     // Kept to save allocations.
     std::vector<Run> runs;
+    // A band's pixel row, from x = 0, before it is copied.
+    std::vector<QRgb> cachedRow;
 };

@@ -160,6 +160,8 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
     const std::vector<ColourValue> sparse{red, colourNone, colourNone, blue, colourNone};
     const CellGrid apart{{{2, 6}, {9, 12}, {20, 21}}, {{1, 4}, {8, 16}}};
     const CellGrid reversed{{{40, 30}, {31, 25}}, {{30, 20}, {21, 12}}};
+    // More columns and rows than pixels: some have no width or height.
+    const CellGrid squeezed{{{2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 6}}, {{1, 3}, {3, 3}, {3, 7}}};
     const struct {
         const char* what;
         CellGrid grid;
@@ -181,6 +183,8 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
         {"gaps", apart, gridCells(3, 2, {red, blue}), VRect{}, true},
         {"edges given backwards", reversed, gridCells(2, 2, {red, blue, black, red}), VRect{},
          true},
+        {"no width", squeezed, gridCells(5, 3, {red, blue, black, white}), VRect{}, true},
+        {"no width, clipped", squeezed, gridCells(5, 3, {red, blue}), VRect{3, 0, 5, 5}, false},
         {"sparse", narrow, gridCells(73, 2, sparse), VRect{}, true},
         {"sparse, clipped across 64 cells", narrow, gridCells(73, 2, sparse), VRect{29, 0, 69, 6},
          false},
@@ -203,9 +207,11 @@ TEST(CanvasCells, FillCellsDrawsWhatFillRectDrawsCellAfterCell) {
         ordered.fillCells(c.grid, c.cells, order);
         rects.fillRect(white, VRect{});
         rects.setClip(c.clip);
+        // A cell without width or height fills nothing, where an empty fillRect fills all.
         for (const COLmark& cell : c.cells) {
             const VX across = c.grid.columns[cell.x], up = c.grid.rows[cell.y];
-            rects.fillRect(cell.colour, VRect{across.x, up.x, across.y, up.y});
+            if (across.x != across.y && up.x != up.y)
+                rects.fillRect(cell.colour, VRect{across.x, up.x, across.y, up.y});
         }
         EXPECT_EQ(cells.image(), rects.image()) << c.what;
         EXPECT_EQ(ordered.image(), rects.image()) << c.what << ", ordered";
