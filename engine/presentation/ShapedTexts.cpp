@@ -42,7 +42,16 @@ std::size_t letterIndex(char16_t c) {
 } // namespace
 
 ShapedTexts::InFont::InFont(const QFont& font)
-    : font(font), layout(QString(), font), raw(QRawFont::fromFont(font)) {}
+    : font(font), layout(QString(), font), raw(QRawFont::fromFont(font)) {
+    QString printable;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        printable += QChar(c);
+    const QList<quint32> indexes = raw.glyphIndexesForString(printable);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        glyphs[std::size_t(i)] = indexes[i];
+        ink[std::size_t(i)] = raw.boundingRect(indexes[i]);
+    }
+}
 
 void ShapedTexts::select(const QFont& font) {
     if (current != nullptr && current->font == font)
@@ -82,7 +91,10 @@ ShapedTexts::Glyphs ShapedTexts::shaped(const QString& line) {
 // As a layout places them: one run of glyphs side by side on the line's baseline.
 ShapedTexts::Glyphs ShapedTexts::composed(const QString& line) const {
     const QRawFont& raw = current->raw;
-    const QList<quint32> indexes = raw.glyphIndexesForString(line);
+    QList<quint32> indexes;
+    indexes.reserve(line.size());
+    for (const QChar c : line)
+        indexes.append(current->glyphs[letterIndex(c.unicode())]);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
     const qreal ascent = raw.ascent(), descent = raw.descent();
     QList<QPointF> positions;
@@ -92,12 +104,16 @@ ShapedTexts::Glyphs ShapedTexts::composed(const QString& line) const {
         positions.append(QPointF(x, ascent));
         x += advances[i].x();
     }
+    const QRectF box(0, 0, x, ascent + descent);
+    QRectF covered = box;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        covered |= current->ink[letterIndex(line[i].unicode())].translated(positions[i]);
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
-    run.setBoundingRect(QRectF(0, 0, x, ascent + descent));
-    return Glyphs{{run}, ascent, descent, coveredBy({run})};
+    run.setBoundingRect(box);
+    return Glyphs{{run}, ascent, descent, covered};
 }
 
 bool ShapedTexts::composable(const QString& line) {

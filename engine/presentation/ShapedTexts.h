@@ -56,6 +56,10 @@ private:
         QFont font;
         QTextLayout layout;
         QRawFont raw;
+        // Each letter's glyph and the ink of that glyph from its origin: composing a text asks
+        // the raw font for its advances only.
+        std::array<quint32, letters> glyphs{};
+        std::array<QRectF, letters> ink;
         QHash<QString, Glyphs> texts;
         std::array<Shaping, letters * letters> pairs{};
     };
