@@ -19,23 +19,32 @@ String MarkList::AsText() const {
     return text.c_str();
 }
 
-// Without a branch per cell: the grid's arrays are the largest primitives there are.
-CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+namespace {
+
+std::size_t colouredIn(std::span<const COLmark> cells) {
     std::size_t coloured = 0;
-    if (columns == 0 || cells.size() != columns * rows) {
-        for (const COLmark& cell : cells)
-            coloured += cell.colour != colourNone;
-        return CellOrder{false, false, coloured, {}};
-    }
-    uint32_t misplaced = 0;
+    for (const COLmark& cell : cells)
+        coloured += cell.colour != colourNone;
+    return coloured;
+}
+
+// Whether the cells lie row after row, each row's from column 0 on; the first cell out of
+// place ends the search, so that cells in order cost one well-predicted branch each.
+bool inGridOrder(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
     const COLmark* cell = cells.data();
-    for (std::size_t row = 0; row < rows; ++row)
-        for (std::size_t column = 0; column < columns; ++column, ++cell) {
-            misplaced |= uint32_t(cell->x) ^ uint32_t(column);
-            misplaced |= uint32_t(cell->y) ^ uint32_t(row);
-            coloured += cell->colour != colourNone;
-        }
-    const bool inGrid = misplaced == 0;
+    for (int32_t row = 0; row < int32_t(rows); ++row)
+        for (int32_t column = 0; column < int32_t(columns); ++column, ++cell)
+            if (cell->x != column || cell->y != row)
+                return false;
+    return true;
+}
+
+} // namespace
+
+CellOrder orderOf(std::span<const COLmark> cells, std::size_t columns, std::size_t rows) {
+    const std::size_t coloured = colouredIn(cells);
+    const bool inGrid =
+        columns > 0 && cells.size() == columns * rows && inGridOrder(cells, columns, rows);
     return CellOrder{inGrid, inGrid && coloured == cells.size(), coloured, {}};
 }
 
