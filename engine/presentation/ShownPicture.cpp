@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -29,28 +30,40 @@ constexpr int mostRectangles = 256;
 // gaps up to that size between rectangles side by side are damaged too.
 constexpr int64_t rectanglePixels = 2048;
 
-// The rectangle around the cells of one tile, grown cell by cell.
+// The columns and rows of a tile's changed cells, from first to last.
 struct TileBounds {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    std::size_t firstColumn = SIZE_MAX, lastColumn = 0, firstRow = SIZE_MAX, lastRow = 0;
 
-    void add(Span column, Span row) {
-        left = std::min(left, column.low);
-        right = std::max(right, column.high);
-        top = std::min(top, row.low);
-        bottom = std::max(bottom, row.high);
+    void add(std::size_t first, std::size_t last, std::size_t row) {
+        firstColumn = std::min(firstColumn, first);
+        lastColumn = std::max(lastColumn, last);
+        firstRow = std::min(firstRow, row);
+        lastRow = std::max(lastRow, row);
     }
-    QRect rect() const { return left > right ? QRect() : cellArea({left, right}, {top, bottom}); }
+    // The rectangle around those cells, and any between them.
+    QRect rect(const DrawnCells& grid) const {
+        if (firstColumn > lastColumn)
+            return QRect();
+        return cellArea(spanOf(grid.columns, firstColumn, lastColumn),
+                        spanOf(grid.rows, firstRow, lastRow));
+    }
+    static Span spanOf(const std::vector<Span>& spans, std::size_t first, std::size_t last) {
+        Span all = spans[first];
+        for (std::size_t i = first + 1; i <= last; ++i)
+            all = Span{std::min(all.low, spans[i].low), std::max(all.high, spans[i].high)};
+        return all;
+    }
 };
 using Tiles = std::array<TileBounds, tileSide * tileSide>;
 
 // Tiles that leave little of the rectangle around them out cost more to draw in, one by one,
 // than that rectangle.
-QRegion joinedTiles(const Tiles& tiles) {
+QRegion joinedTiles(const Tiles& tiles, const DrawnCells& grid) {
     QRect around;
     int64_t covered = 0;
     std::vector<QRect> areas;
     for (const TileBounds& tile : tiles) {
-        const QRect area = tile.rect();
+        const QRect area = tile.rect(grid);
         around |= area;
         covered += int64_t{area.width()} * area.height();
         areas.push_back(area);
@@ -75,14 +88,23 @@ public:
         : grid(grid), columnTiles(tilesAlong(grid.columns.size())),
           rowTiles(tilesAlong(grid.rows.size())) {}
 
-    void add(std::size_t column, std::size_t row) {
-        const Span across = grid.columns[column], down = grid.rows[row];
-        if (cells.size() <= mostCells)
-            cells.push_back(cellArea(across, down));
-        tiles[rowTiles[row] * tileSide + columnTiles[column]].add(across, down);
+    // The changed cells of a row, their columns from first to last.
+    void addRow(std::size_t row, std::span<const std::size_t> columns) {
+        const Span down = grid.rows[row];
+        for (std::size_t k = 0; k < columns.size() && cells.size() <= mostCells; ++k)
+            cells.push_back(cellArea(grid.columns[columns[k]], down));
+        // A tile grows once for all its cells in the row.
+        TileBounds* const tileRow = &tiles[rowTiles[row] * tileSide];
+        for (std::size_t k = 0, last = 0; k < columns.size(); k = last + 1) {
+            const std::size_t tile = columnTiles[columns[k]];
+            for (last = k; last + 1 < columns.size() && columnTiles[columns[last + 1]] == tile;)
+                ++last;
+            tileRow[tile].add(columns[k], columns[last], row);
+        }
     }
+    void add(std::size_t column, std::size_t row) { addRow(row, {&column, 1}); }
     QRegion region() const {
-        return cells.size() > mostCells ? joinedTiles(tiles) : regionOf(cells);
+        return cells.size() > mostCells ? joinedTiles(tiles, grid) : regionOf(cells);
     }
 
 private:
@@ -106,10 +128,17 @@ std::optional<QRegion> differingCells(const DrawnCells& a, const DrawnCells& b) 
     const COLmark* const is = b.cells.data();
     const std::size_t count = a.cells.size(), columns = a.columns.size();
     if (a.inGrid) {
-        for (std::size_t i = 0, row = 0; i < count; ++row)
-            for (std::size_t column = 0; column < columns; ++column, ++i)
-                if (was[i].colour != is[i].colour)
-                    changed.add(column, row);
+        // A row's changed columns are listed without a branch first: whether a cell changed
+        // is as good as random, and a branch on it would be mispredicted often.
+        std::vector<std::size_t> changedColumns(columns);
+        for (std::size_t i = 0, row = 0; i < count; ++row) {
+            std::size_t listed = 0;
+            for (std::size_t column = 0; column < columns; ++column, ++i) {
+                changedColumns[listed] = column;
+                listed += was[i].colour != is[i].colour;
+            }
+            changed.addRow(row, std::span(changedColumns).first(listed));
+        }
         return changed.region();
     }
     for (std::size_t i = 0; i < count; ++i) {
