@@ -178,10 +178,9 @@ struct Canvas::Impl {
 
     std::vector<Span> columnSpans(const std::vector<VX>& columns) const;
     std::vector<Span> rowSpans(const std::vector<VX>& rows) const;
-    // What the cells cover with colour without a gap, within the clip; empty when they leave
-    // any pixel of their grid's area uncovered.
-    QRect opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
-                     const CellOrder& order) const;
+    // What cells filling every cell of a grid cover within the clip, given the union of its
+    // columns and of its rows; empty when either leaves a gap.
+    QRect opaqueArea(Span columns, Span rows) const;
     // Writes the pending fills, all of them but the area kept.
     void settle(const QRect& kept = QRect());
     // Tracks a fillCells, with what it drew when it is the first operation.
@@ -458,12 +457,9 @@ std::vector<Span> Canvas::Impl::rowSpans(const std::vector<VX>& rows) const {
     return spans;
 }
 
-QRect Canvas::Impl::opaqueArea(const std::vector<Span>& columns, const std::vector<Span>& rows,
-                               const CellOrder& order) const {
-    if (!order.fillsEveryCell)
-        return QRect();
-    const Span across = unionWithoutGaps(columns).within(writable.left(), writable.right() + 1);
-    const Span down = unionWithoutGaps(rows).within(writable.top(), writable.bottom() + 1);
+QRect Canvas::Impl::opaqueArea(Span columns, Span rows) const {
+    const Span across = columns.within(writable.left(), writable.right() + 1);
+    const Span down = rows.within(writable.top(), writable.bottom() + 1);
     if (across.empty() || down.empty())
         return QRect();
     return QRect(QPoint(across.low, down.low), QPoint(across.high - 1, down.high - 1));
@@ -769,14 +765,17 @@ void Canvas::fillCells(const CellGrid& grid, std::span<const COLmark> cells,
     if (!d->dry) {
         if (!order)
             order = orderOf(cells, columns.size(), rows.size());
-        d->settle(d->opaqueArea(columns, rows, *order));
+        // Only cells that all have a colour can cover their columns and rows without a gap.
+        const Span across = order->fillsEveryCell ? unionWithoutGaps(columns) : Span{0, 0};
+        const Span down = order->fillsEveryCell ? unionWithoutGaps(rows) : Span{0, 0};
+        d->settle(d->opaqueArea(across, down));
         const CellWriter::Cells fill{columns,
                                      rows,
                                      cells,
                                      *order,
                                      order->inGrid ? spanOrder(columns) : SpanOrder::none,
                                      order->inGrid ? spanOrder(rows) : SpanOrder::none,
-                                     order->fillsEveryCell && !unionWithoutGaps(columns).empty()};
+                                     !across.empty()};
         for (const QRect& area : d->areas)
             d->cells.write(area, fill);
     }
